@@ -1,0 +1,104 @@
+#pragma once
+// Controls that run their handlers by the rules of the original forms
+// runtime. A handler is connected to Click() or Change(); it runs at once,
+// before the statement after the assignment that set it off:
+//  - a list's row set from code runs Click only when the row changes, while
+//    a user's pick of a row, also the row already selected, always runs it;
+//  - an option set to true runs Click only when it was not selected; set to
+//    false, it runs nothing;
+//  - a check box's value set from code runs Click when the value changes;
+//  - text put into a text box, or into a list with editable text, runs
+//    Change every time.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+namespace platform {
+
+class VbComboBox : public QComboBox {
+  Q_OBJECT
+ public:
+  // editableText: a drop-down with a text of its own (style 0); otherwise a
+  // pure list (style 2) whose text is always the text of one of its rows.
+  explicit VbComboBox(QWidget* parent = nullptr, bool editableText = false);
+
+  int listIndex() const;
+  // Selects a row (-1: none). A row beyond the list raises error 380.
+  void setListIndex(int index);
+  int listCount() const { return count(); }
+  QString list(int index) const;
+  void addItem(const QString& text) { QComboBox::addItem(text); }
+
+  QString text() const;
+  // A pure list takes only a row's text (compared without regard to case)
+  // and selects that row; any other text raises error 383.
+  void setText(const QString& text);
+
+ signals:
+  void Click();
+  void Change();
+
+ private:
+  bool fromCode_ = false;
+};
+
+class VbOptionButton : public QRadioButton {
+  Q_OBJECT
+ public:
+  explicit VbOptionButton(const QString& caption = {}, QWidget* parent = nullptr);
+  bool value() const { return isChecked(); }
+  void setValue(bool on);
+
+ signals:
+  void Click();
+
+ private:
+  bool fromCode_ = false;
+};
+
+class VbCheckBox : public QCheckBox {
+  Q_OBJECT
+ public:
+  explicit VbCheckBox(const QString& caption = {}, QWidget* parent = nullptr);
+  // 0 unticked, 1 ticked, 2 greyed.
+  int value() const;
+  void setValue(int value);
+
+ signals:
+  void Click();
+};
+
+class VbTextBox : public QLineEdit {
+  Q_OBJECT
+ public:
+  explicit VbTextBox(QWidget* parent = nullptr);
+  QString text() const { return QLineEdit::text(); }
+  void setText(const QString& text);
+  // SelStart / SelLength
+  void setSelection(int start, int length) { QLineEdit::setSelection(start, length); }
+
+ signals:
+  void Change();
+};
+
+// A text box of several lines. Its text holds CR LF between lines, as the
+// original's did.
+class VbTextArea : public QPlainTextEdit {
+  Q_OBJECT
+ public:
+  explicit VbTextArea(QWidget* parent = nullptr);
+  QString text() const;
+  void setText(const QString& text);
+  void setSelection(int start, int length);
+
+ signals:
+  void Change();
+
+ private:
+  bool fromCode_ = false;
+};
+
+}  // namespace platform

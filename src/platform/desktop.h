@@ -1,0 +1,49 @@
+#pragma once
+// Handing a link to the desktop (the mail program for a "mailto:" link),
+// and the screen's mouse pointer.
+
+#include <QList>
+#include <QString>
+#include <QUrl>
+
+namespace platform {
+
+class UrlOpener {
+ public:
+  virtual ~UrlOpener() = default;
+  virtual bool open(const QUrl& url) = 0;
+};
+
+UrlOpener& urlOpener();
+void setUrlOpener(UrlOpener* opener);  // nullptr: back to the desktop's
+
+// ShellExecute(…, "Open", link, …): turns the link text into a URL (blanks
+// and characters outside ASCII percent-encoded, everything else as it
+// stands) and asks the desktop to open it. Returns false when the desktop
+// could not.
+bool ShellExecuteOpen(const QString& link);
+// The URL that ShellExecuteOpen makes of a link text.
+QUrl linkToUrl(const QString& link);
+
+// Records the URLs instead of opening them; installed while it lives.
+class RecordingUrlOpener : public UrlOpener {
+ public:
+  RecordingUrlOpener();
+  ~RecordingUrlOpener() override;
+  bool open(const QUrl& url) override {
+    opened.append(url);
+    return true;
+  }
+  QList<QUrl> opened;
+
+ private:
+  UrlOpener* previous_;
+};
+
+// Screen.MousePointer: 0 default, 11 hourglass.
+inline constexpr int vbDefault = 0;
+inline constexpr int vbHourglass = 11;
+void setScreenMousePointer(int pointer);
+int screenMousePointer();
+
+}  // namespace platform

@@ -1,0 +1,243 @@
+#include "platform/seqfile.h"
+
+#include "platform/vberror.h"
+#include "platform/vbnumber.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMetaType>
+
+#include <array>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+// Bytes 0x80..0x9F of Windows-1252. The five bytes the code page leaves
+// undefined stand for the control characters of the same value, so that
+// they survive a round trip.
+constexpr std::array<char16_t, 32> kHighControls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80-87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88-8F
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90-97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98-9F
+};
+
+char cp1252Byte(char32_t cp) {
+  if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
+  for (std::size_t i = 0; i < kHighControls.size(); ++i) {
+    if (kHighControls[i] == cp) return static_cast<char>(0x80 + i);
+  }
+  return '?';
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+// A whole text that reads as a number: optional sign, digits with an
+// optional decimal point, an optional exponent. Blanks around it are allowed.
+bool parseNumber(const QString& text, double* value) {
+  const QString t = text.trimmed();
+  if (t.isEmpty()) return false;
+  int i = 0;
+  const int n = t.size();
+  if (t[i] == u'+' || t[i] == u'-') ++i;
+  int digits = 0;
+  while (i < n && t[i] >= u'0' && t[i] <= u'9') ++i, ++digits;
+  if (i < n && t[i] == u'.') {
+    ++i;
+    while (i < n && t[i] >= u'0' && t[i] <= u'9') ++i, ++digits;
+  }
+  if (digits == 0) return false;
+  QString normal = t.left(i);
+  if (i < n && (t[i] == u'E' || t[i] == u'e' || t[i] == u'D' || t[i] == u'd')) {
+    int j = i + 1;
+    if (j < n && (t[j] == u'+' || t[j] == u'-')) ++j;
+    const int expStart = j;
+    while (j < n && t[j] >= u'0' && t[j] <= u'9') ++j;
+    if (j == expStart) return false;
+    normal += u'e' + t.mid(i + 1, j - i - 1);
+    i = j;
+  }
+  if (i != n) return false;
+  bool ok = false;
+  const double v = normal.toDouble(&ok);
+  if (!ok) return false;
+  if (value) *value = v;
+  return true;
+}
+
+bool isTrueMark(const QString& t) { return t.compare(u"#TRUE#", Qt::CaseInsensitive) == 0; }
+bool isFalseMark(const QString& t) { return t.compare(u"#FALSE#", Qt::CaseInsensitive) == 0; }
+
+QByteArray numberText(double v, int precision) {
+  if (v == 0) return QByteArrayLiteral("0");  // no "-0"
+  return QByteArray::number(v, 'g', precision);
+}
+
+}  // namespace
+
+QByteArray toCp1252(const QString& text) {
+  QByteArray out;
+  out.reserve(text.size());
+  for (const char32_t cp : text.toUcs4()) out.append(cp1252Byte(cp));
+  return out;
+}
+
+QString fromCp1252(const QByteArray& bytes) {
+  QString out;
+  out.reserve(bytes.size());
+  for (const char b : bytes) {
+    const auto u = static_cast<unsigned char>(b);
+    out.append(u >= 0x80 && u <= 0x9F ? QChar(kHighControls[u - 0x80]) : QChar(u));
+  }
+  return out;
+}
+
+QByteArray writeNotation(const QVariant& item) {
+  if (!item.isValid() || item.isNull()) return {};
+  switch (item.typeId()) {
+    case QMetaType::Bool:
+      return item.toBool() ? QByteArrayLiteral("#TRUE#") : QByteArrayLiteral("#FALSE#");
+    case QMetaType::Short:
+    case QMetaType::Int:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::SChar:
+      return QByteArray::number(item.toLongLong());
+    case QMetaType::UShort:
+    case QMetaType::UInt:
+    case QMetaType::ULong:
+    case QMetaType::ULongLong:
+    case QMetaType::UChar:
+      return QByteArray::number(item.toULongLong());
+    case QMetaType::Double:
+      return numberText(item.toDouble(), 15);
+    case QMetaType::Float:
+      return numberText(item.toFloat(), 7);
+    default:
+      return '"' + toCp1252(item.toString()) + '"';
+  }
+}
+
+void SeqWriter::writeLine(const QVariantList& items) {
+  for (qsizetype i = 0; i < items.size(); ++i) {
+    if (i > 0) data_.append(',');
+    data_.append(writeNotation(items[i]));
+  }
+  data_.append("\r\n");
+}
+
+void SeqWriter::printLine(const QString& text) {
+  data_.append(toCp1252(text));
+  data_.append("\r\n");
+}
+
+void SeqWriter::save(const QString& path) const {
+  if (path.isEmpty()) raiseError(err::PathFileAccessError);
+  const QFileInfo info(path);
+  if (!info.absoluteDir().exists()) raiseError(err::PathNotFound);
+  if (info.isDir()) raiseError(err::PathFileAccessError);
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    raiseError(file.error() == QFileDevice::PermissionsError ? err::PermissionDenied
+                                                        : err::PathFileAccessError);
+  }
+  if (file.write(data_) != data_.size() || !file.flush()) raiseError(err::DiskFull);
+  file.close();
+  if (file.error() != QFileDevice::NoError) raiseError(err::DiskFull);
+}
+
+SeqReader::SeqReader(QByteArray bytes) : data_(std::move(bytes)) {}
+
+SeqReader SeqReader::open(const QString& path) {
+  const QFileInfo info(path);
+  if (path.isEmpty() || !info.exists()) raiseError(err::FileNotFound);
+  if (info.isDir()) raiseError(err::PathFileAccessError);
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) raiseError(err::PathFileAccessError);
+  QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) raiseError(err::PathFileAccessError);
+  return SeqReader(std::move(bytes));
+}
+
+bool SeqReader::atEnd() const { return pos_ >= data_.size(); }
+
+QString SeqReader::readRawField(bool* quoted) {
+  if (atEnd()) raiseError(err::InputPastEndOfFile);
+  const qsizetype n = data_.size();
+  while (pos_ < n && isBlank(data_[pos_])) ++pos_;
+
+  QByteArray field;
+  const bool isQuoted = pos_ < n && data_[pos_] == '"';
+  if (isQuoted) {
+    const qsizetype start = pos_ + 1;
+    qsizetype close = data_.indexOf('"', start);
+    if (close < 0) close = n;
+    field = data_.mid(start, close - start);
+    pos_ = close < n ? close + 1 : n;
+    // Whatever stands between the closing quote and the separator is dropped.
+    while (pos_ < n && data_[pos_] != ',' && !isLineEnd(data_[pos_])) ++pos_;
+  } else {
+    const qsizetype start = pos_;
+    while (pos_ < n && data_[pos_] != ',' && !isLineEnd(data_[pos_])) ++pos_;
+    qsizetype end = pos_;
+    while (end > start && isBlank(data_[end - 1])) --end;
+    field = data_.mid(start, end - start);
+  }
+
+  // Step over the separator; CR LF counts as one line end.
+  if (pos_ < n) {
+    if (data_[pos_] == '\r' && pos_ + 1 < n && data_[pos_ + 1] == '\n') ++pos_;
+    ++pos_;
+  }
+  if (quoted) *quoted = isQuoted;
+  return fromCp1252(field);
+}
+
+QString SeqReader::readField() { return readRawField(nullptr); }
+
+qint16 SeqReader::readInteger() {
+  const QString text = readField();
+  if (isTrueMark(text)) return -1;
+  if (isFalseMark(text)) return 0;
+  return toInteger(vbVal(text));
+}
+
+bool SeqReader::readBoolean() {
+  const QString text = readField();
+  if (text.isEmpty() || isFalseMark(text)) return false;
+  if (isTrueMark(text)) return true;
+  double v = 0;
+  if (parseNumber(text, &v)) return v != 0;
+  raiseError(err::TypeMismatch);
+}
+
+QVariant SeqReader::readVariant() {
+  bool quoted = false;
+  const QString text = readRawField(&quoted);
+  if (quoted) return QVariant(text);  // a quoted field stays text, even "12"
+  if (text.isEmpty() || text.compare(u"#NULL#", Qt::CaseInsensitive) == 0) return {};
+  if (isTrueMark(text)) return true;
+  if (isFalseMark(text)) return false;
+  double v = 0;
+  if (parseNumber(text, &v)) return v;
+  return text;
+}
+
+QString SeqReader::readLine() {
+  if (atEnd()) raiseError(err::InputPastEndOfFile);
+  const qsizetype n = data_.size();
+  const qsizetype start = pos_;
+  while (pos_ < n && !isLineEnd(data_[pos_])) ++pos_;
+  const QByteArray line = data_.mid(start, pos_ - start);
+  if (pos_ < n) {
+    if (data_[pos_] == '\r' && pos_ + 1 < n && data_[pos_ + 1] == '\n') ++pos_;
+    ++pos_;
+  }
+  return fromCp1252(line);
+}
+
+}  // namespace platform

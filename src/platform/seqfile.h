@@ -1,0 +1,82 @@
+#pragma once
+// Sequential text files as the original runtime wrote and read them:
+// Windows-1252 text, lines ending in CR LF, items written by "Write #" and
+// read back by "Input #".
+//
+// Writing: each writeLine() call writes its items separated by commas and
+// ends the line with CR LF. A string is enclosed in double quotes and written
+// unchanged (nothing escaped, line breaks kept inside the quotes); an integer
+// as its decimal digits; a Boolean as #TRUE# or #FALSE#; an empty item
+// (a null QVariant) as nothing at all.
+//
+// Reading: fields are separated by a comma or a line end (CR LF, or LF
+// alone); blanks and tabs before a field are skipped; a field beginning with
+// a double quote runs to the next double quote, line breaks and commas
+// included, and whatever follows up to the next comma or line end is read
+// past; any other field runs to the next comma or line end, trailing blanks
+// removed. Reading beyond the end of the file raises run-time error 62.
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+namespace platform {
+
+// Windows-1252 <-> Unicode. Characters that Windows-1252 cannot hold are
+// written as "?".
+QByteArray toCp1252(const QString& text);
+QString fromCp1252(const QByteArray& bytes);
+
+// One item of a "Write #" line, in the runtime's notation.
+QByteArray writeNotation(const QVariant& item);
+
+class SeqWriter {
+ public:
+  // Collects the lines in memory; save() writes them to a file.
+  SeqWriter() = default;
+  void writeLine(const QVariantList& items);
+  // "Print #": the text as it is, then CR LF.
+  void printLine(const QString& text);
+  const QByteArray& bytes() const { return data_; }
+  // Writes the collected bytes to path (created, or emptied when it
+  // exists). Raises 76 when the folder does not exist, 75 or 70 when the
+  // file cannot be written, 61 when not all bytes could be written.
+  void save(const QString& path) const;
+
+ private:
+  QByteArray data_;
+};
+
+class SeqReader {
+ public:
+  explicit SeqReader(QByteArray bytes);
+  // Opens a file for input: raises 53 when it does not exist, 75 when it
+  // cannot be read.
+  static SeqReader open(const QString& path);
+
+  bool atEnd() const;  // "EOF": no further field
+  // The next field as raw text (quotes removed for a quoted field).
+  QString readField();
+  // The next field, taken as a string.
+  QString readString() { return readField(); }
+  // The next field as a 16-bit integer: an empty field gives 0, a text that
+  // is not a number gives 0, a number beyond -32768..32767 raises error 6.
+  qint16 readInteger();
+  // The next field as a Boolean: #TRUE# or #FALSE#; an empty field gives
+  // false; a number gives its truth (non-zero); other text raises error 13.
+  bool readBoolean();
+  // The next field as a variant: #TRUE#/#FALSE# give a Boolean, an empty
+  // field (or #NULL#) gives a null QVariant, a number gives a double, other
+  // text a string. A quoted field is always a string.
+  QVariant readVariant();
+  // "Line Input #": the rest of the current line, without its line end.
+  QString readLine();
+
+ private:
+  QByteArray data_;
+  qsizetype pos_ = 0;
+  QString readRawField(bool* quoted);
+};
+
+}  // namespace platform

@@ -1,0 +1,14 @@
+// Runs the tests inside a QApplication on the offscreen platform, with the
+// program folder laid out by the build.
+#include "platform/paths.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char* argv[]) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  platform::setProgramFolder(QStringLiteral(TUMBOLIN_PROGRAM_DIR));
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,212 @@
+#include "platform/controls.h"
+#include "platform/modal.h"
+#include "platform/paths.h"
+#include "platform/registry.h"
+#include "platform/twips.h"
+#include "platform/vberror.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+class FensterA : public QWidget {
+  Q_OBJECT
+ public:
+  FensterA() {
+    ++loads;
+    WindowRegistry::instance().add(this, "A");
+  }
+  static inline int loads = 0;
+};
+class FensterB : public QWidget {
+  Q_OBJECT
+};
+}  // namespace
+
+TEST(Registry, DefaultInstanceCreatedByFirstReference) {
+  auto& reg = WindowRegistry::instance();
+  reg.reset();
+  QWidget main;
+  reg.add(&main, "MDI");
+  FensterA::loads = 0;
+  EXPECT_EQ(reg.find<FensterA>(), nullptr);
+  FensterA& a = Form<FensterA>();
+  EXPECT_EQ(&Form<FensterA>(), &a);
+  EXPECT_EQ(FensterA::loads, 1);
+  FensterB& b = Form<FensterB>();
+  EXPECT_EQ(reg.windows(), (QList<QWidget*>{&main, &a, &b}));
+  WindowRegistry::setTag(&b, "A");
+  EXPECT_EQ(reg.findByTag("A"), &b);  // walked from the last window down
+  EXPECT_EQ(reg.findByTag("MDI"), nullptr);  // the first window is not looked at
+
+  // Unload and load anew: a new instance runs its Load again.
+  reg.remove(&a);
+  delete &a;
+  EXPECT_EQ(FormIfLoaded<FensterA>(), nullptr);
+  FensterA& a2 = Form<FensterA>();
+  EXPECT_EQ(FensterA::loads, 2);
+  EXPECT_EQ(reg.windows().last(), &a2);
+  delete &b;  // a window deleted without unloading drops out as well
+  EXPECT_EQ(reg.windows(), (QList<QWidget*>{&main, &a2}));
+  reg.remove(&main);
+  reg.reset();
+  EXPECT_TRUE(reg.windows().isEmpty());
+}
+
+TEST(Controls, ListRunsClickOnlyWhenCodeChangesTheRow) {
+  VbComboBox cmb;
+  cmb.addItems({"", "Wiese", "Halle"});
+  QSignalSpy click(&cmb, &VbComboBox::Click);
+  cmb.setListIndex(1);
+  cmb.setListIndex(1);
+  EXPECT_EQ(click.count(), 1);
+  emit cmb.activated(1);  // the user picks the row that is already selected
+  EXPECT_EQ(click.count(), 2);
+  cmb.setText("halle");  // a pure list takes a row's text and selects it
+  EXPECT_EQ(cmb.listIndex(), 2);
+  EXPECT_EQ(click.count(), 3);
+  try {
+    cmb.setText("Wald");
+    ADD_FAILURE();
+  } catch (const VbError& e) {
+    EXPECT_EQ(e.number(), err::PropertyReadOnly);
+  }
+  try {
+    cmb.setListIndex(3);
+    ADD_FAILURE();
+  } catch (const VbError& e) {
+    EXPECT_EQ(e.number(), err::InvalidPropertyValue);
+  }
+  EXPECT_EQ(cmb.listIndex(), 2);
+  cmb.setListIndex(-1);
+  EXPECT_EQ(cmb.text(), "");
+  EXPECT_EQ(click.count(), 4);
+}
+
+TEST(Controls, UserPickWithTheMouseRunsClickAlsoForTheSameRow) {
+  VbComboBox cmb;
+  cmb.addItems({"eins", "zwei"});
+  cmb.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&cmb));
+  cmb.setListIndex(0);
+  QSignalSpy click(&cmb, &VbComboBox::Click);
+  cmb.setFocus();
+  QTest::keyClick(&cmb, Qt::Key_Down);  // the keyboard picks row 1
+  EXPECT_EQ(cmb.listIndex(), 1);
+  EXPECT_EQ(click.count(), 1);
+}
+
+TEST(Controls, EditableListRunsChangeForEveryText) {
+  VbComboBox cmb(nullptr, true);
+  cmb.addItems({"", "1 Zeitung"});
+  QSignalSpy change(&cmb, &VbComboBox::Change);
+  QSignalSpy click(&cmb, &VbComboBox::Click);
+  cmb.setText("Material");
+  cmb.setText("Material");
+  EXPECT_EQ(change.count(), 2);
+  EXPECT_EQ(click.count(), 0);
+  EXPECT_EQ(cmb.text(), "Material");
+  EXPECT_EQ(cmb.listIndex(), -1);
+  cmb.setListIndex(1);
+  EXPECT_EQ(click.count(), 1);
+  EXPECT_EQ(cmb.text(), "1 Zeitung");
+}
+
+TEST(Controls, OptionRunsClickOnlyWhenItBecomesSelected) {
+  QWidget frame;
+  auto* a6 = new VbOptionButton("A6", &frame);
+  auto* a7 = new VbOptionButton("A7", &frame);
+  QSignalSpy c6(a6, &VbOptionButton::Click), c7(a7, &VbOptionButton::Click);
+  a6->setValue(true);
+  a6->setValue(true);
+  EXPECT_EQ(c6.count(), 1);
+  a7->setValue(true);
+  EXPECT_FALSE(a6->value());
+  EXPECT_EQ(c7.count(), 1);
+  a7->setValue(false);  // runs nothing, leaves none selected
+  EXPECT_FALSE(a7->value());
+  EXPECT_EQ(c7.count(), 1);
+  EXPECT_EQ(c6.count(), 1);
+  a6->click();  // the user's click on a option that is not selected
+  EXPECT_EQ(c6.count(), 2);
+  a6->click();  // ... and on the selected one: nothing changes
+  EXPECT_EQ(c6.count(), 2);
+}
+
+TEST(Controls, CheckBoxAndTextBoxes) {
+  VbCheckBox chk;
+  QSignalSpy click(&chk, &VbCheckBox::Click);
+  chk.setValue(1);
+  chk.setValue(1);
+  chk.setValue(0);
+  EXPECT_EQ(click.count(), 2);
+  chk.click();
+  EXPECT_EQ(click.count(), 3);
+  EXPECT_EQ(chk.value(), 1);
+
+  VbTextBox txt;
+  QSignalSpy change(&txt, &VbTextBox::Change);
+  txt.setText("Nr.");
+  txt.setText("Nr.");
+  EXPECT_EQ(change.count(), 2);
+
+  VbTextArea regel;
+  QSignalSpy regelChange(&regel, &VbTextArea::Change);
+  regel.setText("Erster Absatz\r\nZweiter Absatz");
+  EXPECT_EQ(regelChange.count(), 1);
+  EXPECT_EQ(regel.text(), "Erster Absatz\r\nZweiter Absatz");
+  EXPECT_EQ(regel.toPlainText(), "Erster Absatz\nZweiter Absatz");
+}
+
+TEST(Paths, JoinAndCaseInsensitiveLookup) {
+  EXPECT_EQ(joinPath("/a", "b"), "/a/b");
+  EXPECT_EQ(joinPath("/a/", "/b"), "/a/b");
+  EXPECT_EQ(joinPath("", "b"), "b");
+  QTemporaryDir dir;
+  ASSERT_TRUE(QDir(dir.path()).mkpath("M 03 Zeitungen"));
+  QFile f(dir.filePath("M 03 Zeitungen/M 03-01 Zeitungsrennen.TMB"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.close();
+  const QString asked = dir.path() + "/m 03 zeitungen/M 03-01 Zeitungsrennen.tmb";
+  EXPECT_EQ(findCaseInsensitive(asked), f.fileName());
+  EXPECT_TRUE(existsCaseInsensitive(asked));
+  const QString missing = dir.path() + "/M 03 Zeitungen/fehlt.tmb";
+  EXPECT_EQ(findCaseInsensitive(missing), missing);
+  EXPECT_FALSE(existsCaseInsensitive(missing));
+}
+
+TEST(Twips, ConversionsAndFrameMetrics) {
+  EXPECT_EQ(twipsToPixels(16020), 1068);
+  EXPECT_EQ(twipsToPixels(7.5), 0);  // half to even
+  EXPECT_EQ(twipsToPixels(22.5), 2);
+  EXPECT_EQ(twipsRect(60, 60, 13740, 8295), QRect(4, 4, 916, 553));
+  // Without a window frame of its own, the platform answers fixed values,
+  // the same every time.
+  const FrameMetrics m = frameMetrics();
+  EXPECT_EQ(GetSystemMetrics(SM_CXFRAME), m.cxFrame);
+  EXPECT_EQ(GetSystemMetrics(SM_CYFRAME), m.cyFrame);
+  EXPECT_EQ(GetSystemMetrics(SM_CYCAPTION), m.cyCaption);
+  EXPECT_GT(m.cyCaption, 0);
+  EXPECT_EQ(frameMetrics().cxFrame, m.cxFrame);
+}
+
+TEST(Modal, ScriptAnswersInOrderAndRecordsWhatWasAsked) {
+  ScriptedAnswers answers;
+  answers.then(vbNo).then("Name");
+  EXPECT_EQ(MsgBox("Wirklich?", vbYesNo, "Frage"), vbNo);
+  EXPECT_EQ(InputBox("Titel:", "", "Spiel"), "Name");
+  EXPECT_EQ(MsgBox("Noch eins"), vbOK);  // nothing left: default answer, counted
+  ASSERT_EQ(answers.asked().size(), 3);
+  EXPECT_EQ(answers.asked()[0].title, "Frage");
+  EXPECT_EQ(answers.asked()[1].kind, "InputBox");
+  EXPECT_EQ(answers.asked()[1].title, appTitle());
+  EXPECT_EQ(answers.unexpected(), 1);
+}
+
+#include "test_platform.moc"
