@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <stdexcept>
 
 namespace platform {
 
@@ -25,7 +26,8 @@ ScriptedAnswers::~ScriptedAnswers() { currentScript() = previous_; }
 QVariant ScriptedAnswers::answer(const ModalRequest& request) {
   asked_.append(request);
   if (answers_.empty()) {
-    ++unexpected_;
+    // A question asked again and again without answers would never end.
+    if (++unexpected_ > 50) throw std::logic_error("modal script: no answer left for " + request.kind.toStdString());
     return defaultAnswer;
   }
   QVariant a = answers_.front();
