@@ -1,0 +1,120 @@
+#include "card/Karteikartensatz.h"
+
+#include "platform/seqfile.h"
+#include "platform/vberror.h"
+
+namespace {
+
+// Walks the 104 items in their order; the writer and the reader share this
+// one description of the file.
+template <class Item>
+void JedesElement(Karteikartensatz& s, Item&& item) {
+  item.label("Spielnummer");
+  item.text(s.strSpielnummer);
+  item.label("Titel");
+  item.text(s.strTitel);
+  item.label("gruppenpädagogische Kategorie");
+  for (int k = 1; k <= 8; ++k) item.integer(s.arrGruKat[k]);
+  item.label("Material");
+  for (int k = 1; k <= 15; ++k) item.integer(s.arrMatKat[k]);
+  item.label("Materialname");
+  item.text(s.strMaterialname);
+  item.label("Spieleart");
+  item.integer(s.intSpieleart);
+  item.label("Hintergrund");
+  item.variant(s.vHintergrund);
+  item.label("Form 1");
+  item.integer(s.intForm1);
+  item.label("Form 2");
+  item.integer(s.intForm2);
+  item.label("Ort 1");
+  item.integer(s.intOrt1);
+  item.label("Ort 2");
+  item.integer(s.intOrt2);
+  item.label("Wann 1");
+  item.integer(s.intWann1);
+  item.label("Wann 2");
+  item.integer(s.intWann2);
+  item.label("Character 1");
+  item.integer(s.intCharacter1);
+  item.label("Character 2");
+  item.integer(s.intCharacter2);
+  item.label("Spieler");
+  item.integer(s.intSpielerzahl);
+  item.text(s.strSpielerzahl);
+  item.label("Material");
+  item.text(s.strMaterial);
+  item.label("Spielregel");
+  item.text(s.strSpielregel);
+  item.label("Karteikartenformat A7");
+  item.boolean(s.blnA7);
+  item.label("Karteikartenformat A6");
+  item.boolean(s.blnA6);
+  item.label("Karteikartenformat A5");
+  item.boolean(s.blnA5);
+  item.label("Ausgabegröße in %");
+  item.text(s.strAusgabegroesse);
+  item.label("Blattformat A4 hoch");
+  item.boolean(s.blnA4Hoch);
+  item.label("Blattformat A4 quer");
+  item.boolean(s.blnA4Quer);
+  item.label("Blattformat A3 quer");
+  item.boolean(s.blnA3Quer);
+  item.label("oben auf dem Blatt");
+  item.boolean(s.blnOben);
+  item.label("oben und unten auf dem Blatt");
+  item.boolean(s.blnBeide);
+  item.label("unten auf dem Blatt");
+  item.boolean(s.blnUnten);
+  item.label("4 auf A4 quer");
+  item.boolean(s.blnVier);
+  item.label("Beteiligung");
+  for (int k = 0; k <= 8; ++k) item.integer(s.arrBeteiligung[k]);
+  item.label("Anzahl");
+  for (int k = 0; k <= 8; ++k) item.integer(s.arrAnzahl[k]);
+  item.label("Spezial");
+  for (int k = 0; k <= 2; ++k) item.integer(s.arrSpezial[k]);
+}
+
+struct Schreiber {
+  platform::SeqWriter out;
+  void label(const char* text) { out.writeLine({QString::fromUtf8(text)}); }
+  void text(const QString& t) { out.writeLine({t}); }
+  void integer(platform::Integer v) { out.writeLine({int(v)}); }
+  void boolean(bool b) { out.writeLine({b}); }
+  void variant(const QVariant& v) { out.writeLine({v.isValid() ? QVariant(v.toBool()) : QVariant()}); }
+};
+
+struct Leser {
+  platform::SeqReader& in;
+  void label(const char*) { strEtikett = in.readString(); }
+  void text(QString& t) { t = in.readString(); }
+  void integer(platform::Integer& v) { v = in.readInteger(); }
+  void boolean(bool& b) { b = in.readBoolean(); }
+  void variant(QVariant& v) {
+    const QVariant read = in.readVariant();
+    if (!read.isValid()) {
+      v = QVariant();
+    } else if (read.typeId() == QMetaType::Bool || read.typeId() == QMetaType::Double) {
+      v = QVariant(read.toBool());
+    } else {
+      platform::raiseError(platform::err::TypeMismatch);
+    }
+  }
+};
+
+}  // namespace
+
+QByteArray Karteikartendatei(const Karteikartensatz& satz) {
+  Karteikartensatz copy = satz;
+  Schreiber s;
+  JedesElement(copy, s);
+  return s.out.bytes();
+}
+
+Karteikartensatz LesenKarteikartensatz(platform::SeqReader& datei, const Karteikartensatz& bisher) {
+  Karteikartensatz satz = bisher;
+  Leser l{datei};
+  JedesElement(satz, l);
+  return satz;
+}
