@@ -31,3 +31,45 @@ inline bool blnSpezialmeldungen = false;
 // Answer code of the last question box: Ja 6, Nein 7, Abbrechen 2, OK 1,
 // Nochmal 8, Ignorieren 9; 0 for a box closed from its title bar.
 inline Integer intAntwort = 0;
+
+// The current game-type colour: the screen colour written by
+// SetzenSpieleartfarbe, the print colour written by the card drawing.
+inline Integer intRot = 0;
+inline Integer intGruen = 0;
+inline Integer intBlau = 0;
+
+// The notice that the notice window shows, written by ZeigenMeldung; its
+// length is noted by the window's Load.
+inline QString strMeldungstext;
+inline Integer intMeldungsnummer = 0;
+inline Integer intMeldungssymbol = 0;
+inline QString strMeldungsknopf;
+inline Integer intMeldungslaenge = 0;
+
+// The question that the question box asks, written by ZeigenNachricht: its
+// text, button set (0 to 5), symbol, number as text (" 11", "-5") and the
+// extra text shown when the box is enlarged.
+inline QString strNachrichtentext;
+inline Integer intNachrichtenknoepfe = 0;
+inline Integer intNachrichtensymbol = 0;
+inline QString strNachrichtennummer;
+inline QString strZusatztext;
+
+// The current card file's full path ("" for a new card), and the file last
+// picked in the card-file browser, upper-cased ("" until one is picked);
+// the run-time error reporter names them in its file notices.
+inline QString strDateiname;
+inline QString strGewaehlteDatei;
+
+// Main window: the start time (seconds since midnight at start-up) and the
+// run time since then in seconds, refreshed by the clock; the output size
+// as a fraction, 1.0 from start-up on.
+inline double vStartzeit = 0;
+inline double dblLaufzeit = 0;
+inline float sngAusgabegroesse = 0;
+
+// Set by the toolbar's new-card command around BeginnenNeueKarteikarte;
+// true after a save whose completeness question was answered Nein (the
+// save commands then write no export record).
+inline bool blnNeuAnlage = false;
+inline bool blnSpeichernAbbruch = false;
