@@ -1,0 +1,98 @@
+#include "card/Dateinamen.h"
+
+#include "platform/paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+const QStringList& Materialordner() {
+  static const QStringList ordner = {
+      kOrdnerOhneMaterial,         "M 01 Luftballons",      "M 02 TT-Bälle+Tennisbälle", "M 03 Zeitungen",
+      "M 04 Bierdeckel",           "M 05 Würfel",           "M 06 Kerzen+Streichhölzer", "M 07 Korken",
+      "M 08 Knöpfe",               "M 09 Murmeln",          "M 10 Steine",               "M 11 Stifte+Papier",
+      "M 12 Zahlen+Buchstaben",    "M 13 Stühle+Tische",    "M 14 sonstiges Material",   "M 15 ohne besonderes Material",
+  };
+  return ordner;
+}
+
+QString ErmittelnMaterialordner(QString& strMaterialcode) {
+  const QStringList& ordner = Materialordner();
+  for (int k = 1; k < ordner.size(); ++k) {
+    if (strMaterialcode == ordner[k].left(4)) {
+      strMaterialcode = ordner[k];
+      break;
+    }
+  }
+  return strMaterialcode;
+}
+
+bool IstMaterialordner(const QString& name) { return Materialordner().contains(name); }
+
+QString endung(const QString& vName) {
+  const int p = vName.lastIndexOf(QLatin1Char('.'));
+  return p < 0 ? QString() : vName.mid(p);
+}
+
+bool PruefenDateiVorhanden(const QString& strPfad) {
+  if (strPfad.isEmpty() || strPfad.endsWith(QLatin1Char('/')) || strPfad.endsWith(QLatin1Char(':'))) return false;
+  const QFileInfo info(strPfad);
+  return info.exists() && info.isFile() && !info.isHidden();
+}
+
+QString KuerzenPfad(const QString& strPfad, int intLaenge) {
+  if (intLaenge == 0) intLaenge = 20;
+  if (strPfad.size() <= intLaenge) return strPfad;
+  int i = strPfad.size() - intLaenge + 6;  // 1-based, as the search counts
+  while (i <= strPfad.size() && strPfad[i - 1] != QLatin1Char('/')) ++i;
+  const QString rest = i <= strPfad.size() ? strPfad.mid(i - 1) : QString();
+  return strPfad.left(3) + QStringLiteral("...") + rest;
+}
+
+QString SichererDateiname(const QString& name) {
+  QString n = name;
+  n.replace(QLatin1Char('/'), QLatin1Char('-'));
+  n.replace(QLatin1Char('\\'), QLatin1Char('-'));
+  while (n.contains(QLatin1String(".."))) n.replace(QLatin1String(".."), QLatin1String("."));
+  if (n.startsWith(QLatin1Char('.'))) n.remove(0, 1);
+  return n;
+}
+
+QString MitKartenendung(const QString& strDateiname) {
+  if (strDateiname.right(4).toUpper() == QLatin1String(".TMB")) return strDateiname;
+  return strDateiname + QStringLiteral(".tmb");
+}
+
+QString Exportdateiname(const QString& strDateiname) {
+  if (strDateiname.isEmpty()) return QString();
+  const int schnitt = strDateiname.lastIndexOf(QLatin1Char('/')) + 1;
+  QString name = strDateiname.mid(schnitt).toUpper();
+  if (name.endsWith(QLatin1String(".TMB")))
+    name = name.left(name.size() - 4) + QStringLiteral(".TXT");
+  else if (name.endsWith(QLatin1String("_TMB.BAK")))
+    name = name.left(name.size() - 8) + QStringLiteral("_TXT.BAK");
+  else if (!name.endsWith(QLatin1String(".TXT")))
+    name += QStringLiteral(".TXT");
+  return strDateiname.left(schnitt) + name;
+}
+
+QString Sicherungsname(const QString& strDatei) {
+  const QString name = strDatei.mid(strDatei.lastIndexOf(QLatin1Char('/')) + 1).toUpper();
+  const QString ext = endung(name);
+  const QString ohne = strDatei.left(strDatei.size() - ext.size());
+  if (name.endsWith(QLatin1String("TMB"))) return ohne + QStringLiteral("_TMB.BAK");
+  if (name.endsWith(QLatin1String("TXT"))) return ohne + QStringLiteral("_TXT.BAK");
+  return QString();
+}
+
+Listendatei DateiAusListeneintrag(const QString& listeneintrag, const QString& kartenordner) {
+  QString eintrag = listeneintrag.trimmed() + QStringLiteral(".tmb");
+  if (eintrag.contains(QLatin1String("  :  ")))
+    eintrag.replace(QLatin1String("  :  "), QLatin1String(" "));
+  else if (eintrag.contains(QLatin1String(" : ")))
+    eintrag.replace(QLatin1String(" : "), QLatin1String(" "));
+  QString code = eintrag.left(4);
+  const QString ordner = SichererDateiname(ErmittelnMaterialordner(code));
+  const QString datei = SichererDateiname(eintrag.trimmed());
+  const QString pfad = platform::joinPath(platform::joinPath(kartenordner, ordner), datei);
+  return {eintrag, platform::findCaseInsensitive(pfad)};
+}

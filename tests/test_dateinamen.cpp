@@ -1,0 +1,89 @@
+#include "card/Dateinamen.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+TEST(Dateinamen, MaterialFolders) {
+  const struct {
+    QString code, ergebnis;
+  } cases[] = {{"M 10", "M 10 Steine"}, {"M 01", "M 01 Luftballons"}, {"M 15", "M 15 ohne besonderes Material"},
+               {"m 10", "m 10"},        {"M 16", "M 16"},             {"M 00", "M 00"}};
+  for (auto c : cases) {
+    QString code = c.code;
+    EXPECT_EQ(ErmittelnMaterialordner(code), c.ergebnis);
+    EXPECT_EQ(code, c.ergebnis);  // replaced in place
+  }
+  EXPECT_EQ(Materialordner().size(), 16);
+  EXPECT_TRUE(IstMaterialordner("M 00 Spiele ohne Namen"));
+  EXPECT_FALSE(IstMaterialordner("../../etc"));
+}
+
+TEST(Dateinamen, DerivedNames) {
+  const struct {
+    QString karte, mitEndung, export_, sicherung;
+  } cases[] = {
+      {"/k/M 03 Zeitungen/M 03-11 Rennen.tmb", "/k/M 03 Zeitungen/M 03-11 Rennen.tmb",
+       "/k/M 03 Zeitungen/M 03-11 RENNEN.TXT", "/k/M 03 Zeitungen/M 03-11 Rennen_TMB.BAK"},
+      {"/k/M 03 Zeitungen/abc", "/k/M 03 Zeitungen/abc.tmb", "/k/M 03 Zeitungen/ABC.TXT", ""},
+      {"/k/tmb.ordner/Spiel.TMB", "/k/tmb.ordner/Spiel.TMB", "/k/tmb.ordner/SPIEL.TXT", "/k/tmb.ordner/Spiel_TMB.BAK"},
+      {"/k/a/Alt_TMB.BAK", "/k/a/Alt_TMB.BAK.tmb", "/k/a/ALT_TMB.BAK.TXT", ""},
+      {"/k/TMB/TMB-Spiel.tmb", "/k/TMB/TMB-Spiel.tmb", "/k/TMB/TMB-SPIEL.TXT", "/k/TMB/TMB-Spiel_TMB.BAK"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(MitKartenendung(c.karte), c.mitEndung) << c.karte.toStdString();
+    EXPECT_EQ(Exportdateiname(MitKartenendung(c.karte)), c.export_) << c.karte.toStdString();
+    EXPECT_EQ(Sicherungsname(c.karte), c.sicherung) << c.karte.toStdString();
+  }
+  EXPECT_EQ(Exportdateiname("/k/a/Alt_TMB.BAK"), "/k/a/ALT_TXT.BAK");  // a card opened from its backup
+  EXPECT_EQ(Sicherungsname("/k/a/M 03-11 RENNEN.TXT"), "/k/a/M 03-11 RENNEN_TXT.BAK");
+  EXPECT_EQ(endung("/k/a.b/Spiel"), ".b/Spiel");
+  EXPECT_EQ(endung("Spiel.tmb"), ".tmb");
+  EXPECT_EQ(endung("Spiel"), "");
+}
+
+TEST(Dateinamen, NamesNeverLeaveTheirFolder) {
+  EXPECT_EQ(SichererDateiname("M 03-11 Rein/Raus"), "M 03-11 Rein-Raus");
+  EXPECT_EQ(SichererDateiname("../../etc/passwd"), "-.-etc-passwd");
+  EXPECT_EQ(SichererDateiname("a\\b..c"), "a-b.c");
+  const Listendatei d = DateiAusListeneintrag("M 03-11 : ../../geheim", "/k");
+  EXPECT_EQ(d.pfad, "/k/M 03 Zeitungen/M 03-11 .-.-geheim.tmb");
+}
+
+TEST(Dateinamen, ListEntryToCardFile) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(QDir(dir.path()).mkpath("M 03 Zeitungen"));
+  QFile f(dir.filePath("M 03 Zeitungen/M 03-11 Blinde Kuh.tmb"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.close();
+  for (const char* eintrag : {"M 03-11 : Blinde Kuh", "M 03-11  :  Blinde Kuh", "  M 03-11 : blinde kuh  "}) {
+    const Listendatei d = DateiAusListeneintrag(eintrag, dir.path());
+    EXPECT_EQ(d.pfad, f.fileName()) << eintrag;  // found without regard to case
+    EXPECT_TRUE(d.eintrag.endsWith(".tmb"));
+  }
+  EXPECT_EQ(DateiAusListeneintrag("M 00-00 : Ohne", "/k").pfad, "/k/M 00/M 00-00 Ohne.tmb");
+  EXPECT_EQ(DateiAusListeneintrag("", "/k").eintrag, ".tmb");
+  EXPECT_EQ(DateiAusListeneintrag("M 03-11 : Wer : Wie", "/k").eintrag, "M 03-11 Wer Wie.tmb");
+}
+
+TEST(Dateinamen, FileExistsAndShortenedPath) {
+  QTemporaryDir dir;
+  QFile f(dir.filePath("karte.tmb"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.close();
+  f.setPermissions(QFileDevice::ReadOwner);
+  EXPECT_TRUE(PruefenDateiVorhanden(f.fileName()));  // read-only counts
+  EXPECT_FALSE(PruefenDateiVorhanden(dir.path()));    // a folder does not
+  EXPECT_FALSE(PruefenDateiVorhanden(dir.path() + "/"));
+  EXPECT_FALSE(PruefenDateiVorhanden(dir.filePath("fehlt.tmb")));
+  EXPECT_FALSE(PruefenDateiVorhanden(""));
+
+  const QString pfad = "/abcdefghijklmnopqrstuvw/xyz/0123456789/abcdefghij/karte.tmb";  // 60 characters
+  ASSERT_EQ(pfad.size(), 60);
+  // The search starts at character 20 and finds the "/" at character 25.
+  EXPECT_EQ(KuerzenPfad(pfad, 46), "/ab.../xyz/0123456789/abcdefghij/karte.tmb");
+  EXPECT_LE(KuerzenPfad(pfad, 46).size(), 47);
+  EXPECT_EQ(KuerzenPfad("/kurz.tmb", 46), "/kurz.tmb");
+  EXPECT_EQ(KuerzenPfad("/ein/ganz/langer/pfad.tmb", 0), "/ei.../pfad.tmb");
+}
