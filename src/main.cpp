@@ -1,18 +1,21 @@
-#include "platform/paths.h"
+// The program starts into its main window.
+#include "frame/frmMDI.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tumbolin"));
-  QMainWindow window;
-  window.setWindowTitle(QStringLiteral(" Tumbolin-Designer! 2012 für Windows"));
-  auto* label = new QLabel(QStringLiteral("Tumbolin-Designer"), &window);
-  label->setAlignment(Qt::AlignCenter);
-  window.setCentralWidget(label);
-  window.resize(1068, 658);
-  window.show();
+  // The system's dialogs (printer, files) in German, like the program.
+  QTranslator qtTexte;
+  if (qtTexte.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
+                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    app.installTranslator(&qtTexte);
+  auto* hauptfenster = new frmMDI;
+  hauptfenster->setAttribute(Qt::WA_DeleteOnClose);
+  hauptfenster->show();
   return app.exec();
 }

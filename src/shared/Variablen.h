@@ -73,3 +73,22 @@ inline float sngAusgabegroesse = 0;
 // save commands then write no export record).
 inline bool blnNeuAnlage = false;
 inline bool blnSpeichernAbbruch = false;
+
+// The card designer and its helpers: the current card has unsaved changes
+// (written only by SetzenGeaendert); the count of missing fields left by
+// the last MarkierenFehlendeAngaben; saving skips that check after a
+// refused file name until a card window loads again; the card-file
+// browser is docked at the left of the main window; the export record of
+// the current card file ("" for none).
+inline bool blnGeaendert = false;
+inline Integer intFehlendeAngaben = 0;
+inline bool blnOhnePruefung = false;
+inline bool blnAngedockt = false;
+inline QString strTxtDateiname;
+
+// Where the print goes ("oben", "beide", "Mitte", "MitteQuer", "unten",
+// "vier"; "" until a position is chosen) and the sheet's size in mm (0
+// until a sheet is chosen), set by the card format options.
+inline QString strPosition;
+inline float sngBlattBreite = 0;
+inline float sngBlattHoehe = 0;

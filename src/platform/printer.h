@@ -1,0 +1,23 @@
+#pragma once
+// The program's printer: one set of printer settings for the whole
+// program, chosen in the printer setup dialog and used by every later
+// print. The setup changes only these settings, never the system's
+// default printer. Without any printer installed the settings print into
+// a PDF file.
+
+class QPrinter;
+class QWidget;
+
+namespace platform {
+
+// The program's printer settings (created on first use).
+QPrinter& programPrinter();
+
+// The printer setup dialog on the program's printer settings: choice of
+// printer (or PDF file), paper and orientation. Returns true when the user
+// confirmed it, false when it was cancelled; a cancelled dialog leaves the
+// settings as they were. In tests the modal script answers it (kind
+// "PrintSetup"): true confirms, anything else cancels.
+bool showPrinterSetup(QWidget* parent);
+
+}  // namespace platform
