@@ -10,7 +10,9 @@
 // the title bar) as intAntwort.
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+#include <optional>
 
 // Button sets of the question box.
 enum Knopfsatz : int {
@@ -56,3 +58,16 @@ void ZeigenProgrammautor();
 // Reports the run-time error caught last (platform::Err()) with a sound
 // and a notice whose text begins with the location, e.g. "DATEI : BackUp".
 void MeldenFehler(const QString& strOrt);
+
+// What the reporter says about an error number: the lines after the
+// location line and the button caption; nothing for a type mismatch (13),
+// which gets the sound only. beschreibung is the runtime's text for the
+// number, shown for numbers without lines of their own; the file-not-found
+// notice names dateiname (the current card file), the file-too-short notice
+// names gewaehlteDatei (the file last picked in the card-file browser).
+struct Fehlernotiz {
+  QStringList zeilen;
+  QString knopf;
+};
+std::optional<Fehlernotiz> ErmittelnFehlernotiz(int nummer, const QString& beschreibung, const QString& dateiname,
+                                                const QString& gewaehlteDatei);
