@@ -5,33 +5,34 @@
 namespace platform {
 
 QString errorText(int number) {
+  // The runtime's messages as a German system shows them.
   static const QHash<int, QString> texts = {
-      {3, "Return without GoSub"},
-      {5, "Invalid procedure call or argument"},
-      {6, "Overflow"},
-      {7, "Out of memory"},
-      {9, "Subscript out of range"},
-      {11, "Division by zero"},
-      {13, "Type mismatch"},
-      {52, "Bad file name or number"},
-      {53, "File not found"},
-      {54, "Bad file mode"},
-      {55, "File already open"},
-      {57, "Device I/O error"},
-      {58, "File already exists"},
-      {61, "Disk full"},
-      {62, "Input past end of file"},
-      {67, "Too many files"},
-      {68, "Device unavailable"},
-      {70, "Permission denied"},
-      {71, "Disk not ready"},
-      {75, "Path/File access error"},
-      {76, "Path not found"},
-      {91, "Object variable or With block variable not set"},
-      {380, "Invalid property value"},
-      {383, "'Text' property is read-only"},
-      {424, "Object required"},
-      {32755, "Cancel was selected."},
+      {3, QStringLiteral("Return ohne GoSub")},
+      {5, QStringLiteral("Unzulässiger Prozeduraufruf oder ungültiges Argument")},
+      {6, QStringLiteral("Überlauf")},
+      {7, QStringLiteral("Nicht genügend Speicher")},
+      {9, QStringLiteral("Index außerhalb des gültigen Bereichs")},
+      {11, QStringLiteral("Division durch Null")},
+      {13, QStringLiteral("Typen unverträglich")},
+      {52, QStringLiteral("Dateiname oder -nummer falsch")},
+      {53, QStringLiteral("Datei nicht gefunden")},
+      {54, QStringLiteral("Dateimodus falsch")},
+      {55, QStringLiteral("Datei bereits geöffnet")},
+      {57, QStringLiteral("Geräte-E/A-Fehler")},
+      {58, QStringLiteral("Datei existiert bereits")},
+      {61, QStringLiteral("Datenträger voll")},
+      {62, QStringLiteral("Einlesen hinter Dateiende")},
+      {67, QStringLiteral("Zu viele Dateien")},
+      {68, QStringLiteral("Gerät nicht verfügbar")},
+      {70, QStringLiteral("Zugriff verweigert")},
+      {71, QStringLiteral("Datenträger nicht bereit")},
+      {75, QStringLiteral("Fehler beim Zugriff auf Pfad/Datei")},
+      {76, QStringLiteral("Pfad nicht gefunden")},
+      {91, QStringLiteral("Objektvariable oder With-Blockvariable nicht festgelegt")},
+      {380, QStringLiteral("Unzulässiger Eigenschaftswert")},
+      {383, QStringLiteral("Eigenschaft 'Text' ist schreibgeschützt")},
+      {424, QStringLiteral("Objekt erforderlich")},
+      {32755, QStringLiteral("Abbrechen wurde ausgewählt.")},
   };
   return texts.value(number);
 }
@@ -42,7 +43,7 @@ VbError::VbError(int number, QString detail) : number_(number), detail_(std::mov
 
 QString VbError::description() const {
   const QString text = errorText(number_);
-  if (text.isEmpty()) return detail_.isEmpty() ? QStringLiteral("Application-defined or object-defined error") : detail_;
+  if (text.isEmpty()) return detail_.isEmpty() ? QStringLiteral("Anwendungs- oder objektdefinierter Fehler") : detail_;
   return text;
 }
 
