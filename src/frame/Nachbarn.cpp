@@ -2,6 +2,8 @@
 // are not built yet (see Nachbarn.h).
 #include "frame/Nachbarn.h"
 
+#include "card/Karteikarte.h"
+#include "frame/Kartensatzbefehle.h"
 #include "frame/Kindfenster.h"
 #include "frame/Meldung.h"
 #include "platform/registry.h"
@@ -92,13 +94,13 @@ void SchreibenKarteikarte() {
 }
 void SpeichernKarteikarte() { Platzhalter(QStringLiteral("SpeichernKarteikarte")); }
 void SpeichernDatenbanksatz() { Platzhalter(QStringLiteral("SpeichernDatenbanksatz")); }
-void AnordnenVierKarteikarten() { Platzhalter(QStringLiteral("AnordnenVierKarteikarten")); }
-void frmKarteikarte_cmdAbbrechen_Click() { Platzhalter(QStringLiteral("frmKarteikarte_cmdAbbrechen_Click")); }
+void AnordnenVierKarteikarten() { Karten::AnordnenVierKarteikarten(); }
+void frmKarteikarte_cmdAbbrechen_Click() { Karten::frmKarteikarte_cmdAbbrechen_Click(); }
 void DruckenKarteikarte(platform::Integer&, QWidget&) { Platzhalter(QStringLiteral("DruckenKarteikarte")); }
 void DruckenVierKarteikarten() { Platzhalter(QStringLiteral("DruckenVierKarteikarten")); }
-void BeginnenNeueKarteikarte() { Platzhalter(QStringLiteral("BeginnenNeueKarteikarte")); }
-void OeffnenVierKarteikarten() { Platzhalter(QStringLiteral("OeffnenVierKarteikarten")); }
-void BeendenProgramm() { Platzhalter(QStringLiteral("BeendenProgramm")); }
+void BeginnenNeueKarteikarte() { Karten::BeginnenNeueKarteikarte(); }
+void OeffnenVierKarteikarten() { Karten::OeffnenVierKarteikarten(); }
+void BeendenProgramm() { Karten::BeendenProgramm(); }
 void OeffnenHilfeProgramm() { Platzhalter(QStringLiteral("OeffnenHilfeProgramm")); }
 void OeffnenHilfeLayout() { Platzhalter(QStringLiteral("OeffnenHilfeLayout")); }
 

@@ -2,6 +2,9 @@
 
 #include "platform/vberror.h"
 
+#include <QLineEdit>
+#include <QSignalBlocker>
+
 namespace platform {
 
 VbComboBox::VbComboBox(QWidget* parent, bool editableText) : QComboBox(parent) {
@@ -31,6 +34,17 @@ void VbComboBox::setListIndex(int index) {
   if (index < 0 && isEditable()) setEditText(QString());
   fromCode_ = false;
   emit Click();
+}
+
+void VbComboBox::addItem(const QString& text) {
+  const int vorher = currentIndex();
+  const QString textVorher = isEditable() ? currentText() : QString();
+  const QSignalBlocker sperre(this);
+  QComboBox::addItem(text);
+  if (vorher < 0 && currentIndex() >= 0) {
+    setCurrentIndex(-1);
+    if (isEditable()) setEditText(textVorher);
+  }
 }
 
 QString VbComboBox::list(int index) const {

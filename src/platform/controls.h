@@ -30,7 +30,9 @@ class VbComboBox : public QComboBox {
   void setListIndex(int index);
   int listCount() const { return count(); }
   QString list(int index) const;
-  void addItem(const QString& text) { QComboBox::addItem(text); }
+  // AddItem: appends a row and leaves the selection and the text as they
+  // were (a list without a selected row keeps none).
+  void addItem(const QString& text);
 
   QString text() const;
   // A pure list takes only a row's text (compared without regard to case)

@@ -1,0 +1,282 @@
+#include "card/Kartenfenster.h"
+
+#include "platform/twips.h"
+#include "platform/vberror.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVariant>
+
+using namespace platform;
+
+namespace {
+
+const char* const kGrund = "BackColor";
+const char* const kSchrift = "ForeColor";
+
+// "picGpKat(0)" -> ("picGpKat", 0); any other name -> (name, -1).
+std::pair<QString, int> Feldelement(const QString& name) {
+  const int auf = name.indexOf(QLatin1Char('('));
+  if (auf < 0 || !name.endsWith(QLatin1Char(')'))) return {name, -1};
+  bool ok = false;
+  const int index = name.mid(auf + 1, name.size() - auf - 2).toInt(&ok);
+  return ok ? std::pair<QString, int>{name.left(auf), index} : std::pair<QString, int>{name, -1};
+}
+
+}  // namespace
+
+QFont Fensterschrift(double punkte, bool fett) {
+  QFont f;
+  f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Nimbus Sans"),
+                 QStringLiteral("DejaVu Sans")});
+  // 8.25 points of the original are 11 pixels at 96 dots per inch.
+  if (punkte <= 0) f.setPixelSize(11);
+  else f.setPixelSize(qRound(punkte * 96.0 / 72.0));
+  f.setBold(fett);
+  return f;
+}
+
+QColor Hintergrundfarbe(const QWidget* w) { return w ? w->property(kGrund).value<QColor>() : QColor(); }
+QColor Schriftfarbe(const QWidget* w) { return w ? w->property(kSchrift).value<QColor>() : QColor(); }
+
+void SetzenHintergrundfarbe(QWidget* w, const QColor& farbe) {
+  if (!w) raiseError(err::ObjectRequired);
+  w->setProperty(kGrund, farbe);
+  QPalette pal = w->palette();
+  for (auto rolle : {QPalette::Base, QPalette::Button, QPalette::Window}) pal.setColor(rolle, farbe);
+  w->setPalette(pal);
+  if (qobject_cast<QLabel*>(w) || qobject_cast<QGroupBox*>(w) || qobject_cast<QAbstractButton*>(w))
+    w->setAutoFillBackground(true);
+  if (auto* cmb = qobject_cast<QComboBox*>(w); cmb && cmb->lineEdit()) cmb->lineEdit()->setPalette(pal);
+}
+
+void SetzenSchriftfarbe(QWidget* w, const QColor& farbe) {
+  if (!w) raiseError(err::ObjectRequired);
+  w->setProperty(kSchrift, farbe);
+  QPalette pal = w->palette();
+  for (auto rolle : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText}) pal.setColor(rolle, farbe);
+  w->setPalette(pal);
+  if (auto* cmb = qobject_cast<QComboBox*>(w); cmb && cmb->lineEdit()) cmb->lineEdit()->setPalette(pal);
+}
+
+Kartenfenster::Kartenfenster(int fensterindex, const Kartenfensterdesign& design, QWidget* parent)
+    : QWidget(parent), Fensterindex(fensterindex) {
+  setFont(Fensterschrift());
+  for (const Gestaltung& g : design) steuerelemente_.insert(g.name, erzeugen(g));
+
+  auto nimm = [this](auto*& feld, const char* name) {
+    feld = qobject_cast<std::remove_reference_t<decltype(feld)>>(steuerelemente_.value(QLatin1String(name)));
+  };
+  nimm(txtTitel, "txtTitel");
+  nimm(txtNr, "txtNr");
+  nimm(txtSpielregel, "txtSpielregel");
+  nimm(cmbSpielerzahl, "cmbSpielerzahl");
+  nimm(cmbMaterial, "cmbMaterial");
+  nimm(cmbGruKat, "cmbGruKat");
+  nimm(cmbMatKat, "cmbMatKat");
+  nimm(cmbSpieleart, "cmbSpieleart");
+  nimm(cmbForm1, "cmbForm1");
+  nimm(cmbForm2, "cmbForm2");
+  nimm(cmbOrt1, "cmbOrt1");
+  nimm(cmbOrt2, "cmbOrt2");
+  nimm(cmbWann1, "cmbWann1");
+  nimm(cmbWann2, "cmbWann2");
+  nimm(cmbCharacter1, "cmbCharacter1");
+  nimm(cmbCharacter2, "cmbCharacter2");
+  nimm(cmbBeteiligung, "cmbBeteiligung");
+  nimm(cmbAnzahl, "cmbAnzahl");
+  nimm(cmbSpezial, "cmbSpezial");
+  nimm(imgForm1, "imgForm1");
+  nimm(imgForm2, "imgForm2");
+  nimm(imgOrt1, "imgOrt1");
+  nimm(imgOrt2, "imgOrt2");
+  nimm(imgWann1, "imgWann1");
+  nimm(imgWann2, "imgWann2");
+  nimm(imgCharacter1, "imgCharacter1");
+  nimm(imgCharacter2, "imgCharacter2");
+  nimm(picForm1, "picForm1");
+  nimm(picForm2, "picForm2");
+  nimm(picOrt1, "picOrt1");
+  nimm(picOrt2, "picOrt2");
+  nimm(picWann1, "picWann1");
+  nimm(picWann2, "picWann2");
+  nimm(picCharacter1, "picCharacter1");
+  nimm(picCharacter2, "picCharacter2");
+  nimm(picDruckverdeck, "picDruckverdeck");
+  nimm(fraKarteiFormat, "fraKarteiFormat");
+  nimm(fraKarteikartengroesse, "fraKarteikartengroesse");
+  nimm(fraFormat, "fraFormat");
+  nimm(fraAbstand, "fraAbstand");
+  nimm(fraAusdrucke, "fraAusdrucke");
+  nimm(optA7, "optA7");
+  nimm(optA6, "optA6");
+  nimm(optA5, "optA5");
+  nimm(optA4Hoch, "optA4Hoch");
+  nimm(optA4Quer, "optA4Quer");
+  nimm(optA3Quer, "optA3Quer");
+  nimm(optOben, "optOben");
+  nimm(optBeide, "optBeide");
+  nimm(optMitte, "optMitte");
+  nimm(optUnten, "optUnten");
+  nimm(optVier, "optVier");
+  nimm(cmbAusgabegroesse, "cmbAusgabegroesse");
+  nimm(chkHintergrund, "chkHintergrund");
+  nimm(chkAbstand, "chkAbstand");
+  nimm(chkLaminieren, "chkLaminieren");
+  nimm(lblGroesse, "lblGroesse");
+  nimm(imgOben, "imgOben");
+  nimm(imgOundU, "imgOundU");
+  nimm(imgMitte, "imgMitte");
+  nimm(imgMitteQuer, "imgMitteQuer");
+  nimm(imgUnten, "imgUnten");
+  nimm(imgA4quer, "imgA4quer");
+  nimm(imgKarteikarte, "imgKarteikarte");
+  nimm(lblNrAnpassen, "lblNrAnpassen");
+  nimm(lstSpiele, "lstSpiele");
+  nimm(cmdAbbrechen, "cmdAbbrechen");
+
+  // The elements of the control arrays that the design holds.
+  const std::pair<QVector<QLabel*>*, const char*> felder[] = {
+      {&picGpKat, "picGpKat"},           {&picMatKat, "picMatKat"}, {&picSpieleart, "picSpieleart"},
+      {&picBeteiligungHell, "picBeteiligungHell"}, {&picBeteiligung, "picBeteiligung"},
+      {&picAnzahlHell, "picAnzahlHell"}, {&picAnzahl, "picAnzahl"}, {&picSpezial, "picSpezial"},
+  };
+  for (const Gestaltung& g : design) {
+    const auto [name, index] = Feldelement(g.name);
+    if (index < 0) continue;
+    for (const auto& [feld, feldname] : felder) {
+      if (name != QLatin1String(feldname)) continue;
+      if (feld->size() <= index) feld->resize(index + 1);
+      (*feld)[index] = qobject_cast<QLabel*>(steuerelemente_.value(g.name));
+    }
+  }
+}
+
+QWidget* Kartenfenster::erzeugen(const Gestaltung& g) {
+  QWidget* eltern = g.behaelter.isEmpty() ? this : steuerelemente_.value(g.behaelter, this);
+  QWidget* w = nullptr;
+  switch (g.art) {
+    case Steuerart::Bild:
+    case Steuerart::Bildfeld:
+    case Steuerart::Beschriftung: {
+      auto* l = new QLabel(eltern);
+      if (g.art == Steuerart::Beschriftung) {
+        l->setText(g.text);
+        l->setWordWrap(g.merkmale & Umbruch);
+        Qt::Alignment a = Qt::AlignTop;
+        a |= (g.merkmale & Zentriert) ? Qt::AlignHCenter : (g.merkmale & Rechtsbuendig) ? Qt::AlignRight : Qt::AlignLeft;
+        l->setAlignment(a);
+      } else {
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        if (!g.bild.isEmpty()) l->setPixmap(Designbild(g.bild));
+      }
+      if (g.art == Steuerart::Bildfeld && !g.grund.isValid()) l->setAutoFillBackground(true);
+      if (g.merkmale & Rand) l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+      w = l;
+      break;
+    }
+    case Steuerart::Textfeld: {
+      auto* t = new VbTextBox(eltern);
+      if (g.merkmale & Zentriert) t->setAlignment(Qt::AlignCenter);
+      else if (g.merkmale & Rechtsbuendig) t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      if (g.maxLaenge > 0) t->setMaxLength(g.maxLaenge);
+      t->QLineEdit::setText(g.text);
+      t->setFrame(true);
+      t->setTextMargins(1, 0, 1, 0);
+      w = t;
+      break;
+    }
+    case Steuerart::Textbereich: {
+      auto* t = new VbTextArea(eltern);
+      t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+      t->setPlainText(g.text);
+      w = t;
+      break;
+    }
+    case Steuerart::Liste:
+    case Steuerart::Kombi: {
+      auto* c = new VbComboBox(eltern, g.art == Steuerart::Kombi);
+      if (c->isEditable()) c->setEditText(g.text);
+      w = c;
+      break;
+    }
+    case Steuerart::Kontrollkaestchen: {
+      auto* k = new VbCheckBox(g.text, eltern);
+      if (g.merkmale & Grau) {
+        k->setTristate(true);
+        k->setCheckState(Qt::PartiallyChecked);
+      } else if (g.merkmale & Gewaehlt) {
+        k->setCheckState(Qt::Checked);
+      }
+      w = k;
+      break;
+    }
+    case Steuerart::Option: {
+      auto* o = new VbOptionButton(g.text, eltern);
+      if (g.merkmale & Gewaehlt) o->setChecked(true);
+      w = o;
+      break;
+    }
+    case Steuerart::Rahmen: {
+      auto* r = new QGroupBox(g.text, eltern);
+      r->setFlat(false);
+      w = r;
+      break;
+    }
+    case Steuerart::Listenfeld:
+      w = new QListWidget(eltern);
+      break;
+    case Steuerart::Knopf: {
+      auto* k = new QPushButton(g.text, eltern);
+      k->setFocusPolicy(Qt::TabFocus);
+      if (!g.bild.isEmpty()) {
+        const QPixmap bild = Designbild(g.bild);
+        k->setIcon(bild);
+        k->setIconSize(bild.size());
+      }
+      w = k;
+      break;
+    }
+  }
+  w->setObjectName(g.name);
+  if (g.punkte > 0 || (g.merkmale & Fett)) w->setFont(Fensterschrift(g.punkte, g.merkmale & Fett));
+  placeTwips(w, g.links, g.oben, g.breite, g.hoehe);
+  if (!g.tooltip.isEmpty()) w->setToolTip(g.tooltip);
+  if (g.grund.isValid()) SetzenHintergrundfarbe(w, g.grund);
+  if (g.schrift.isValid()) {
+    SetzenSchriftfarbe(w, g.schrift);
+  } else if (eltern != this && Schriftfarbe(eltern).isValid()) {
+    // A frame's caption colour is its own; what lies in the frame keeps
+    // the window's text colours.
+    QPalette pal = w->palette();
+    for (auto rolle : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+      pal.setColor(rolle, palette().color(rolle));
+    w->setPalette(pal);
+  }
+  if (g.merkmale & Gesperrt) w->setEnabled(false);
+  w->setVisible(!(g.merkmale & Versteckt));
+  return w;
+}
+
+QLabel* ErzeugenMarkenelement(QVector<QLabel*>& feld, int k) {
+  if (feld.isEmpty() || !feld[0]) raiseError(err::ObjectRequired);
+  if (k < 1) raiseError(err::SubscriptOutOfRange);
+  if (feld.size() > k && feld[k]) return feld[k];  // "Object already loaded" is passed over
+  QLabel* vorlage = feld[0];
+  auto* e = new QLabel(vorlage->parentWidget());
+  e->setObjectName(QStringLiteral("%1(%2)").arg(vorlage->objectName().section(QLatin1Char('('), 0, 0)).arg(k));
+  e->setGeometry(vorlage->geometry());
+  e->setAlignment(vorlage->alignment());
+  e->setPixmap(vorlage->pixmap());
+  e->setToolTip(vorlage->toolTip());
+  e->setPalette(vorlage->palette());
+  e->setAutoFillBackground(vorlage->autoFillBackground());
+  e->setProperty("BackColor", vorlage->property("BackColor"));
+  e->hide();
+  if (feld.size() <= k) feld.resize(k + 1);
+  feld[k] = e;
+  return e;
+}

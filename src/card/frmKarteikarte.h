@@ -1,0 +1,124 @@
+#pragma once
+// The designer window: card window 0, Tag "Karteikarte", a child window of
+// the main window, in which one card is filled in. Its constructor is its
+// Load: it switches on the main window's card commands, fills the selector
+// lists, creates the mark pictures and sets the defaults of a new card.
+// Closing it is its Unload; the next reference opens a new designer.
+
+#include "card/Kartenfenster.h"
+#include "card/Kartenformat.h"
+
+#include <memory>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+// The design of the designer window.
+const Kartenfensterdesign& DesignerDesign();
+
+class frmKarteikarte : public Kartenfenster {
+  Q_OBJECT
+ public:
+  frmKarteikarte();
+  ~frmKarteikarte() override;
+
+  // Controls of the designer alone.
+  QLabel* lblNr = nullptr;     // the card number as the card shows it
+  QLabel* lblName = nullptr;   // the title as the card shows it
+  QLabel* lblTitel1 = nullptr;
+  QLabel* lblHinweis = nullptr;
+  platform::VbTextBox* txtKartenbreite = nullptr;
+  platform::VbTextBox* txtKartenhoehe = nullptr;
+  QPushButton* cmdBreit = nullptr;
+  QPushButton* cmdSchmal = nullptr;
+  QPushButton* cmdLeeren = nullptr;
+  QPushButton* cmdListe = nullptr;
+  QPushButton* cmdListeAus = nullptr;
+  QPushButton* cmdListeGross = nullptr;
+  QPushButton* cmdListeKlein = nullptr;
+
+  // Sets the width of a combo box's drop-down; without a width the
+  // widest entry decides, without a scale the window's twips.
+  void ComboSetListWidth(QComboBox* cmb, std::optional<double> width = std::nullopt,
+                         std::optional<int> scale = std::nullopt);
+
+  // The format panel as the format handlers see it.
+  Formatfeld& formatfeld() { return *formatfeld_; }
+
+  // Window.
+  void Form_Resize();
+  void Form_MouseMove();
+  void Form_Unload();
+
+  // Buttons.
+  void cmdAbbrechen_Click();
+  void cmdLeeren_Click();
+  void cmdBreit_Click();
+  void cmdSchmal_Click();
+
+  // Text fields.
+  void txtNr_Change();
+  void txtTitel_Change();
+  void txtSpielregel_Change();
+
+  // Print format check boxes and the output size.
+  void chkHintergrund_Click();
+  void chkAbstand_Click();
+  void chkLaminieren_Click();
+  void cmbAusgabegroesse_Click();
+  void cmbAusgabegroesse_Change();
+  void cmbAusgabegroesse_Uebernehmen();
+
+  // Format options and the free-size boxes.
+  void optA7_Click();
+  void optA6_Click();
+  void optA5_Click();
+  void optA4Hoch_Click();
+  void optA4Quer_Click();
+  void optA3Quer_Click();
+  void optOben_Click();
+  void optBeide_Click();
+  void optMitte_Click();
+  void optUnten_Click();
+  void optVier_Click();
+  void txtKartenbreite_Change();
+  void txtKartenhoehe_Change();
+  void txtKartenbreite_KeyPress(int& KeyAscii);
+  void txtKartenhoehe_KeyPress(int& KeyAscii);
+
+  // The selectors of categories, material, game type, pictograms and
+  // marks; they are filled in together with those selectors.
+  void cmbGruKat_Click();
+  void cmbMatKat_Click();
+  void cmbSpieleart_Click();
+  void cmbMaterial_Change();
+  void cmbMaterial_Click();
+  void cmbSpielerzahl_Click();
+  void cmbForm1_Click();
+  void cmbForm2_Click();
+  void cmbOrt1_Click();
+  void cmbOrt2_Click();
+  void cmbWann1_Click();
+  void cmbWann2_Click();
+  void cmbCharacter1_Click();
+  void cmbCharacter2_Click();
+  void cmbBeteiligung_Click();
+  void cmbAnzahl_Click();
+  void cmbSpezial_Click();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+ private:
+  void Form_Load();
+  void verbinden();
+  std::unique_ptr<Formatfeld> formatfeld_;
+  bool entladen_ = false;
+  bool ausgabeGetippt_ = false;
+};

@@ -1,0 +1,30 @@
+#pragma once
+// The commands that change which card windows exist, and quitting: a new
+// card in a freshly opened designer, opening and closing the four sheet
+// windows, and ending the program after a question.
+
+#include <functional>
+
+namespace Karten {
+
+// Asks first when the card has unsaved changes (Nein keeps it); then
+// resets the card, closes the designer and opens it anew.
+void BeginnenNeueKarteikarte();
+// Sets the main window to its normal state and four-card size, then opens
+// the sheet windows 4, 3, 2 and 1 (window 1 in front) and switches on the
+// commands that work on them.
+void OeffnenVierKarteikarten();
+// Closes the four sheet windows after one question and switches their
+// commands off; every failing step is passed over.
+void SchliessenVierKarteikarten();
+// Ends the program at once after the question, without asking about an
+// unsaved card and without running any window's Unload.
+void BeendenProgramm();
+// The main toolbar's close command: presses the designer's discard button.
+void frmKarteikarte_cmdAbbrechen_Click();
+
+// What ending the program does; tests put something else in its place,
+// and an empty function puts the real end back.
+void SetzenProgrammende(std::function<void()> ende);
+
+}  // namespace Karten
