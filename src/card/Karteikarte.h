@@ -85,3 +85,17 @@ namespace Karten {
 // area and brings windows 3, 2 and 1 to the front in turn.
 void AnordnenVierKarteikarten();
 }  // namespace Karten
+
+// The card window with the number `intFenster` (0 the designer, 1 to 4 the
+// sheet windows), created when it is not open; a number outside 0 to 4
+// raises "Subscript out of range".
+Kartenfenster& KartenfensterNr(int intFenster);
+
+// Hides the category, material, participation, group-size and special
+// marks of a card window before a card is read into it, and sets its
+// pictogram lists off once more (AuffrischenAuswahlkombis) in between.
+void AusblendenSymbolbilder(int intFenster);
+
+// Sets the eight pictogram lists off once more, so that their handlers
+// draw the pictograms in the current colour set and run their presets.
+void AuffrischenAuswahlkombis(Kartenfenster& frm);
