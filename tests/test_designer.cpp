@@ -310,7 +310,7 @@ TEST_F(Designer, MissingFieldsAreCountedAndPaintedRed) {
   d.cmbMatKat->setListIndex(3);
   d.cmbSpieleart->setListIndex(1);
   d.cmbForm1->setListIndex(1);
-  d.cmbOrt1->setListIndex(1);
+  d.cmbOrt1->setListIndex(4);  // out of doors: the time list keeps "am hellen Tag"
   d.cmbWann1->setListIndex(1);
   d.cmbCharacter1->setListIndex(1);
   d.cmbSpielerzahl->setText(QStringLiteral("ab 4 Spieler"));

@@ -1,5 +1,6 @@
 #include "card/Karteikarte.h"
 
+#include "card/Auswahlregeln.h"
 #include "card/Karteikartensatz.h"
 #include "card/Kartenfenster.h"
 #include "card/frmKarteikarte.h"
@@ -14,6 +15,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QStatusBar>
@@ -305,4 +307,49 @@ void Karten::AnordnenVierKarteikarten() {
   ZeigenVorne(k3);
   ZeigenVorne(k2);
   ZeigenVorne(k1);
+}
+
+Kartenfenster& KartenfensterNr(int intFenster) {
+  QWidget* fenster = nullptr;
+  switch (intFenster) {
+    case 0: fenster = &Form<frmKarteikarte>(); break;
+    case 1: fenster = &Form<frmKarteikarte1>(); break;
+    case 2: fenster = &Form<frmKarteikarte2>(); break;
+    case 3: fenster = &Form<frmKarteikarte3>(); break;
+    case 4: fenster = &Form<frmKarteikarte4>(); break;
+    default: raiseError(err::SubscriptOutOfRange);
+  }
+  // A window without the card controls cannot show a card.
+  auto* karte = dynamic_cast<Kartenfenster*>(fenster);
+  if (!karte) raiseError(err::ObjectRequired);
+  return *karte;
+}
+
+void AusblendenSymbolbilder(int intFenster) {
+  Kartenfenster& frm = KartenfensterNr(intFenster);
+  for (int k = 1; k <= 8; ++k) Markenbild(frm.picGpKat, k)->hide();
+  for (int k = 1; k <= 15; ++k) Markenbild(frm.picMatKat, k)->hide();
+  AuffrischenAuswahlkombis(frm);
+  for (int k = 1; k <= 4; ++k) {
+    Markenbild(frm.picBeteiligung, k)->hide();
+    Markenbild(frm.picBeteiligungHell, k)->hide();
+  }
+  for (int k = 1; k <= 4; ++k) {
+    Markenbild(frm.picAnzahl, k)->hide();
+    Markenbild(frm.picAnzahlHell, k)->hide();
+  }
+  for (int k = 1; k <= 2; ++k) Markenbild(frm.picSpezial, k)->hide();
+}
+
+void AuffrischenAuswahlkombis(Kartenfenster& frm) {
+  // Each list's handler runs once on the row the card holds, as a pick of
+  // it would: it draws the pictogram in the current colours and stores the
+  // row. Meanwhile the handlers preset nothing, so that a new colour set
+  // changes no choice of the card.
+  const bool vorher = frm.Auffrischen;
+  frm.Auffrischen = true;
+  ResumeNext weiter;
+  for (const Piktogrammliste& p : Piktogrammlisten())
+    weiter([&] { WaehlenZeile(frm.*p.liste, *p.feld); });
+  frm.Auffrischen = vorher;
 }

@@ -96,6 +96,10 @@ Kartenfenster& KartenfensterNr(int intFenster);
 // pictogram lists off once more (AuffrischenAuswahlkombis) in between.
 void AusblendenSymbolbilder(int intFenster);
 
-// Sets the eight pictogram lists off once more, so that their handlers
-// draw the pictograms in the current colour set and run their presets.
+// Sets the eight pictogram lists off once more, each on the row the card
+// record holds (intForm1 to intCharacter2), so that their handlers draw
+// every pictogram in the current colour set. Meanwhile the handlers
+// preset no other list: no choice of the card changes, the second time
+// included, and the time lists are refilled to fit the places. A list
+// that cannot take its row is passed over.
 void AuffrischenAuswahlkombis(Kartenfenster& frm);

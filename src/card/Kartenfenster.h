@@ -190,6 +190,10 @@ class Kartenfenster : public QWidget {
   // The discard button; the designer only.
   QPushButton* cmdAbbrechen = nullptr;
 
+  // True while AuffrischenAuswahlkombis sets the pictogram lists off once
+  // more: their handlers then draw and store, but preset no other list.
+  bool Auffrischen = false;
+
  protected:
   Kartenfenster(int fensterindex, const Kartenfensterdesign& design, QWidget* parent = nullptr);
 

@@ -1,5 +1,6 @@
 #include "card/frmKarteikarte.h"
 
+#include "card/Auswahlregeln.h"
 #include "card/Karteikarte.h"
 #include "card/Karteikartensatz.h"
 #include "card/Kartenlayout.h"
@@ -162,26 +163,6 @@ class DesignerFormatfeld : public Formatfeld {
   frmKarteikarte& frm_;
 };
 
-// The eight pictograms: selector, image, picture box and group.
-struct Piktogrammzeile {
-  VbComboBox* Kartenfenster::*liste;
-  QLabel* Kartenfenster::*bild;
-  QLabel* Kartenfenster::*feld;
-  Piktogrammgruppe gruppe;
-};
-const Piktogrammzeile kPiktogramme[] = {
-    {&Kartenfenster::cmbForm1, &Kartenfenster::imgForm1, &Kartenfenster::picForm1, Piktogrammgruppe::Form},
-    {&Kartenfenster::cmbForm2, &Kartenfenster::imgForm2, &Kartenfenster::picForm2, Piktogrammgruppe::Form},
-    {&Kartenfenster::cmbOrt1, &Kartenfenster::imgOrt1, &Kartenfenster::picOrt1, Piktogrammgruppe::Ort},
-    {&Kartenfenster::cmbOrt2, &Kartenfenster::imgOrt2, &Kartenfenster::picOrt2, Piktogrammgruppe::Ort},
-    {&Kartenfenster::cmbWann1, &Kartenfenster::imgWann1, &Kartenfenster::picWann1, Piktogrammgruppe::Wann},
-    {&Kartenfenster::cmbWann2, &Kartenfenster::imgWann2, &Kartenfenster::picWann2, Piktogrammgruppe::Wann},
-    {&Kartenfenster::cmbCharacter1, &Kartenfenster::imgCharacter1, &Kartenfenster::picCharacter1,
-     Piktogrammgruppe::Character},
-    {&Kartenfenster::cmbCharacter2, &Kartenfenster::imgCharacter2, &Kartenfenster::picCharacter2,
-     Piktogrammgruppe::Character},
-};
-
 }  // namespace
 
 frmKarteikarte::frmKarteikarte() : Kartenfenster(0, DesignerDesign()) {
@@ -254,6 +235,8 @@ void frmKarteikarte::verbinden() {
     w->installEventFilter(this);
 
   connect(chkHintergrund, &VbCheckBox::Click, this, &frmKarteikarte::chkHintergrund_Click);
+  chkHintergrund->setMouseTracking(true);
+  chkHintergrund->installEventFilter(this);
   connect(chkAbstand, &VbCheckBox::Click, this, &frmKarteikarte::chkAbstand_Click);
   connect(chkLaminieren, &VbCheckBox::Click, this, &frmKarteikarte::chkLaminieren_Click);
 
@@ -504,6 +487,7 @@ bool frmKarteikarte::eventFilter(QObject* objekt, QEvent* ereignis) {
     QTimer::singleShot(0, this, [this] { Form_Resize(); });
     return ergebnis;
   }
+  if (objekt == chkHintergrund && ereignis->type() == QEvent::MouseMove) chkHintergrund_MouseMove();
   auto* box = qobject_cast<VbTextBox*>(objekt);
   if (box && (box == txtKartenbreite || box == txtKartenhoehe)) {
     if (ereignis->type() == QEvent::FocusIn) {
@@ -594,19 +578,8 @@ void frmKarteikarte::chkHintergrund_Click() {
   ResumeNext weiter;
   weiter([&] { vHintergrund = chkHintergrund->value() == 1; });
   weiter([] { SetzenSpieleartfarbe(); });
-  for (const Piktogrammzeile& p : kPiktogramme) {
-    VbComboBox* liste = this->*p.liste;
-    QLabel* bild = this->*p.bild;
-    QLabel* feld = this->*p.feld;
-    weiter([&] {
-      const int satz = chkHintergrund->value() == 0 ? 0 : intSpieleart;
-      bild->setPixmap(PiktogrammPixmap(p.gruppe, liste->listIndex() + 1, satz));
-    });
-    weiter([&] {
-      SetzenHintergrundfarbe(feld, chkHintergrund->value() == 0 ? QColor(255, 255, 255)
-                                                                : QColor(intRot, intGruen, intBlau));
-    });
-  }
+  for (const Piktogrammliste& p : Piktogrammlisten())
+    weiter([&] { ZeichnenPiktogramm(*this, p, (this->*p.liste)->listIndex()); });
   weiter([&] { SetzenKartenlayout(*this); });
 }
 
@@ -646,24 +619,3 @@ void frmKarteikarte::txtKartenhoehe_KeyPress(int& KeyAscii) {
   if (KeyAscii == 44) KeyAscii = 46;
   if (KeyAscii == 13) Format::txtKartenhoehe_Enter(formatfeld());
 }
-
-// --- Selectors filled in with the category, material, game-type, pictogram
-// and mark selectors -----------------------------------------------------------
-
-void frmKarteikarte::cmbGruKat_Click() {}
-void frmKarteikarte::cmbMatKat_Click() {}
-void frmKarteikarte::cmbSpieleart_Click() {}
-void frmKarteikarte::cmbMaterial_Change() {}
-void frmKarteikarte::cmbMaterial_Click() {}
-void frmKarteikarte::cmbSpielerzahl_Click() {}
-void frmKarteikarte::cmbForm1_Click() {}
-void frmKarteikarte::cmbForm2_Click() {}
-void frmKarteikarte::cmbOrt1_Click() {}
-void frmKarteikarte::cmbOrt2_Click() {}
-void frmKarteikarte::cmbWann1_Click() {}
-void frmKarteikarte::cmbWann2_Click() {}
-void frmKarteikarte::cmbCharacter1_Click() {}
-void frmKarteikarte::cmbCharacter2_Click() {}
-void frmKarteikarte::cmbBeteiligung_Click() {}
-void frmKarteikarte::cmbAnzahl_Click() {}
-void frmKarteikarte::cmbSpezial_Click() {}

@@ -14,6 +14,7 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
+enum class Piktogrammwahl;
 
 // The design of the designer window.
 const Kartenfensterdesign& DesignerDesign();
@@ -88,8 +89,8 @@ class frmKarteikarte : public Kartenfenster {
   void txtKartenbreite_KeyPress(int& KeyAscii);
   void txtKartenhoehe_KeyPress(int& KeyAscii);
 
-  // The selectors of categories, material, game type, pictograms and
-  // marks; they are filled in together with those selectors.
+  // The classification selectors: categories, material categories and
+  // the material text, game type, pictograms, marks and player count.
   void cmbGruKat_Click();
   void cmbMatKat_Click();
   void cmbSpieleart_Click();
@@ -107,6 +108,8 @@ class frmKarteikarte : public Kartenfenster {
   void cmbBeteiligung_Click();
   void cmbAnzahl_Click();
   void cmbSpezial_Click();
+  // The background box's tool tip follows its tick.
+  void chkHintergrund_MouseMove();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -118,6 +121,11 @@ class frmKarteikarte : public Kartenfenster {
  private:
   void Form_Load();
   void verbinden();
+  // The one body of the eight pictogram handlers, and what a choice in
+  // one of them does to other lists.
+  void WaehlenPiktogramm(Piktogrammwahl wahl);
+  void Folgeaktion(Piktogrammwahl wahl);
+  void FuellenMaterialvorschlaege(int kategorie);
   std::unique_ptr<Formatfeld> formatfeld_;
   bool entladen_ = false;
   bool ausgabeGetippt_ = false;

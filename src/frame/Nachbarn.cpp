@@ -87,13 +87,6 @@ QWidget& Formular(const QString& formname) {
 
 // --- Stand-ins of procedures not built yet ---------------------------------------
 
-void LadenKarteikarte(platform::Integer&) { Platzhalter(QStringLiteral("LadenKarteikarte")); }
-void SchreibenKarteikarte() {
-  blnSpeichernAbbruch = true;  // nothing saved, so no export record either
-  Platzhalter(QStringLiteral("SchreibenKarteikarte"));
-}
-void SpeichernKarteikarte() { Platzhalter(QStringLiteral("SpeichernKarteikarte")); }
-void SpeichernDatenbanksatz() { Platzhalter(QStringLiteral("SpeichernDatenbanksatz")); }
 void AnordnenVierKarteikarten() { Karten::AnordnenVierKarteikarten(); }
 void frmKarteikarte_cmdAbbrechen_Click() { Karten::frmKarteikarte_cmdAbbrechen_Click(); }
 void DruckenKarteikarte(platform::Integer&, QWidget&) { Platzhalter(QStringLiteral("DruckenKarteikarte")); }

@@ -60,6 +60,8 @@ inline QString strZusatztext;
 // the run-time error reporter names them in its file notices.
 inline QString strDateiname;
 inline QString strGewaehlteDatei;
+// The file-name part of the current card file (after its last "/").
+inline QString strKarteikartenname;
 
 // Main window: the start time (seconds since midnight at start-up) and the
 // run time since then in seconds, refreshed by the clock; the output size
@@ -69,8 +71,9 @@ inline double dblLaufzeit = 0;
 inline float sngAusgabegroesse = 0;
 
 // Set by the toolbar's new-card command around BeginnenNeueKarteikarte;
-// true after a save whose completeness question was answered Nein (the
-// save commands then write no export record).
+// true after a save that wrote no card file (its completeness question
+// answered Nein, the save dialog cancelled, or writing failed); the save
+// commands then write no export record.
 inline bool blnNeuAnlage = false;
 inline bool blnSpeichernAbbruch = false;
 
@@ -92,3 +95,8 @@ inline QString strTxtDateiname;
 inline QString strPosition;
 inline float sngBlattBreite = 0;
 inline float sngBlattHoehe = 0;
+
+// True while a card file opened through the open dialog or the card-file
+// browser is read and shown; the material-category handlers then leave
+// the card number alone.
+inline bool blnLaden = false;
