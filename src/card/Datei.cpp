@@ -1,0 +1,543 @@
+// Card files: opening and showing a card, saving it with its backups, and
+// its export record.
+
+#include "card/Datei.h"
+
+#include "card/Dateinamen.h"
+#include "card/Karteikarte.h"
+#include "card/Kartenfenster.h"
+#include "card/Kartenzustand.h"
+#include "card/frmKarteikarte.h"
+#include "frame/Global.h"
+#include "frame/Kindfenster.h"
+#include "frame/Meldung.h"
+#include "frame/Nachbarn.h"
+#include "frame/Sound.h"
+#include "frame/frmMDI.h"
+#include "games/Datensatz.h"
+#include "platform/filedialog.h"
+#include "platform/modal.h"
+#include "platform/paths.h"
+#include "platform/registry.h"
+#include "platform/seqfile.h"
+#include "platform/vberror.h"
+#include "shared/Variablen.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+using namespace platform;
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// --- Windows ---------------------------------------------------------------------
+
+frmMDI* Hauptfenster() { return FormIfLoaded<frmMDI>(); }
+
+// The designer when it is open. Saving does not open it: opening it would
+// put the defaults of a new card into the card record.
+frmKarteikarte* OffenerDesigner() { return FormIfLoaded<frmKarteikarte>(); }
+
+QString Kartentitel(int intFenster) {
+  const QString vorsatz = intFenster == 0 ? QStringLiteral(" Karteikarte    ")
+                                          : QStringLiteral(" Karteikarte %1    ").arg(intFenster);
+  return vorsatz + strSpielnummer + QStringLiteral(" : ") + strTitel;
+}
+
+QString KartentitelMitDatei() {
+  return Kartentitel(0) + QStringLiteral("   (") + strKarteikartenname + QStringLiteral(")");
+}
+
+void SetzenHauptfenstertitel() {
+  if (frmMDI* mdi = Hauptfenster()) mdi->setWindowTitle(QStringLiteral(" Tumbolin    ") + strDateiname);
+}
+
+void ZeigenDateiInStatusleiste() {
+  if (frmMDI* mdi = Hauptfenster()) tryRun([&] { mdi->setzenPaneltext(4, strDateiname); });
+}
+
+// A control of the card window interface, or "object required" where the
+// window has none.
+template <class T>
+T* muss(T* steuerelement) {
+  if (!steuerelement) raiseError(err::ObjectRequired);
+  return steuerelement;
+}
+
+QLabel* marke(const QVector<QLabel*>& feld, int k) {
+  QLabel* l = feld.value(k);
+  if (!l) raiseError(err::SubscriptOutOfRange);
+  return l;
+}
+
+// --- The card file's items ----------------------------------------------------------
+
+// The notation of the 104 items in their order: L a label, S a text, I an
+// integer, B a Boolean, V the background (Boolean or empty).
+const QByteArray& Elementarten() {
+  static const QByteArray arten = [] {
+    QByteArray a;
+    a += "LSLS";                  // number, title
+    a += "L" + QByteArray(8, 'I');   // categories
+    a += "L" + QByteArray(15, 'I');  // materials
+    a += "LS";                    // material name
+    a += "LI";                    // kind of game
+    a += "LV";                    // background
+    for (int i = 0; i < 8; ++i) a += "LI";  // form, place, time, character
+    a += "LIS";                   // player count, its text
+    a += "LS";                    // material
+    a += "LS";                    // rule text
+    a += "LBLBLB";                // card size
+    a += "LS";                    // output size
+    for (int i = 0; i < 7; ++i) a += "LB";  // sheet and position
+    a += "L" + QByteArray(9, 'I');   // participation
+    a += "L" + QByteArray(9, 'I');   // group size
+    a += "L" + QByteArray(3, 'I');   // special marks
+    return a;
+  }();
+  return arten;
+}
+
+// An integer item as the program writes it ("-1", "12"), or as a hand
+// would ("+3", "2.0"), or nothing at all.
+bool IstZahlOderLeer(const QString& feld) {
+  static const QRegularExpression zahl(QStringLiteral("^[+-]?[0-9]+(\\.[0-9]*)?$"));
+  const QString t = feld.trimmed();
+  return t.isEmpty() || zahl.match(t).hasMatch();
+}
+
+bool IstMarke(Integer wert) { return wert == 0 || wert == 1; }
+
+// --- Files ------------------------------------------------------------------------
+
+QByteArray LesenDatei(const QString& pfad) {
+  QFile datei(pfad);
+  if (!datei.exists()) raiseError(err::FileNotFound);
+  if (!datei.open(QIODevice::ReadOnly)) raiseError(err::PathFileAccessError);
+  QByteArray bytes = datei.readAll();
+  if (datei.error() != QFileDevice::NoError) raiseError(err::PathFileAccessError);
+  return bytes;
+}
+
+// The path with what the user sees of it: the file name after the last "/".
+QString Dateiteil(const QString& pfad) { return ErmittelnDateinameAusPfad(pfad); }
+
+}  // namespace
+
+// --- Reading ------------------------------------------------------------------------
+
+void PruefenKarteikartensatz(platform::SeqReader datei, const Karteikartensatz& satz) {
+  for (const char art : Elementarten()) {
+    const QString feld = datei.readField();
+    if (art == 'I' && !IstZahlOderLeer(feld)) raiseError(err::TypeMismatch);
+  }
+  bool marken = satz.intSpieleart >= 0 && satz.intSpieleart <= 7;
+  for (int k = 1; k <= 8; ++k) marken = marken && IstMarke(satz.arrGruKat[k]);
+  for (int k = 1; k <= 15; ++k) marken = marken && IstMarke(satz.arrMatKat[k]);
+  for (int k = 0; k <= 8; ++k) marken = marken && IstMarke(satz.arrBeteiligung[k]) && IstMarke(satz.arrAnzahl[k]);
+  for (int k = 0; k <= 2; ++k) marken = marken && IstMarke(satz.arrSpezial[k]);
+  if (!marken) raiseError(err::InvalidPropertyValue);
+}
+
+void LesenKarteikarte(platform::Integer& intFenster, platform::SeqReader& datei) {
+  if (intFenster < 0 || intFenster > 4) raiseError(err::SubscriptOutOfRange);
+
+  // The whole file first, into a record of its own.
+  const SeqReader anfang = datei;
+  const Karteikartensatz neu = LesenKarteikartensatz(datei, Karte);
+  PruefenKarteikartensatz(anfang, neu);
+
+  // Read whole: the window's marks go, the card comes.
+  AusblendenSymbolbilder(intFenster);
+  Karte = neu;
+  strSpielnummerAlt = strSpielnummer;
+  if (intFenster > 0) arrSpieleartFenster[intFenster] = intSpieleart;
+  strTxtDateiname = Exportdateiname(strDateiname);
+
+  ResumeNext weiter;
+  weiter([&] { KartenfensterNr(intFenster).setWindowTitle(Kartentitel(intFenster)); });
+  weiter([] { SetzenHauptfenstertitel(); });
+}
+
+void OeffnenKarteikarte(platform::Integer& intFenster) {
+  strDateiname = findCaseInsensitive(strDateiname);
+  SeqReader datei = SeqReader::open(strDateiname);
+  blnLaden = true;
+  try {
+    LesenKarteikarte(intFenster, datei);
+  } catch (...) {
+    blnLaden = false;
+    throw;
+  }
+  ZeigenDateiInStatusleiste();
+  if (intFenster >= 0 && intFenster <= 4) {
+    arrSpieleartFenster[intFenster] = intSpieleart;
+    tryRun([&] { AnzeigenKarteikarte(KartenfensterNr(intFenster), intFenster); });
+  }
+  blnLaden = false;
+}
+
+void AnzeigenKarteikarte(Kartenfenster& frm, int intFenster) {
+  // The card as stored: the handlers' presets overwrite some of its values
+  // while it is shown, and the end puts them back.
+  strSpielnummerAlt = strSpielnummer;
+  const Karteikartensatz k = Karte;
+  const int n = toInteger(vbVal(strSpielnummer.mid(2, 2)));
+
+  ResumeNext weiter;
+
+  // Categories and materials; the lowest marked material is chosen last.
+  for (int i = 1; i <= 8; ++i) {
+    if (k.arrGruKat[i] != 1) continue;
+    weiter([&] { muss(frm.cmbGruKat)->setListIndex(i); });
+    weiter([&] { marke(frm.picGpKat, i)->setVisible(true); });
+  }
+  int materialien = 0;
+  for (int i = 15; i >= 1; --i) {
+    if (k.arrMatKat[i] != 1) continue;
+    ++materialien;
+    weiter([&] { muss(frm.cmbMatKat)->setListIndex(i); });
+    weiter([&] { marke(frm.picMatKat, i)->setVisible(true); });
+  }
+  // "ohne besonderes Material" beside another material: the list ends on
+  // the material of the card number.
+  if (k.arrMatKat[15] == 1 && materialien >= 2) {
+    for (int zeile : {n, 16, n}) weiter([&] { muss(frm.cmbMatKat)->setListIndex(zeile); });
+  }
+
+  weiter([&] { muss(frm.cmbSpieleart)->setListIndex(k.intSpieleart); });
+  weiter([&] { muss(frm.chkHintergrund)->setValue(k.vHintergrund.toBool() ? 1 : 0); });
+
+  weiter([&] { muss(frm.cmbForm1)->setListIndex(k.intForm1); });
+  weiter([&] { muss(frm.cmbForm2)->setListIndex(k.intForm2); });
+  weiter([&] { muss(frm.cmbOrt1)->setListIndex(k.intOrt1); });
+  weiter([&] { muss(frm.cmbOrt2)->setListIndex(k.intOrt2); });
+  weiter([&] { muss(frm.cmbWann1)->setListIndex(k.intWann1); });
+  weiter([&] { muss(frm.imgWann1)->setPixmap(Kartenfenster::imglstWann(intSpieleart, k.intWann1 + 1)); });
+  weiter([&] { muss(frm.cmbWann2)->setListIndex(k.intWann2); });
+  weiter([&] { muss(frm.imgWann2)->setPixmap(Kartenfenster::imglstWann(intSpieleart, k.intWann2 + 1)); });
+  weiter([&] { muss(frm.cmbCharacter1)->setListIndex(k.intCharacter1); });
+  weiter([&] { muss(frm.cmbCharacter2)->setListIndex(k.intCharacter2); });
+
+  weiter([&] { muss(frm.txtTitel)->setText(k.strTitel); });
+  weiter([&] { muss(frm.cmbSpielerzahl)->setText(k.strSpielerzahl); });
+  weiter([&] { muss(frm.cmbMaterial)->setText(k.strMaterial); });
+  weiter([&] { muss(frm.txtNr)->setText(strSpielnummerAlt); });
+  weiter([&] { muss(frm.txtSpielregel)->setText(k.strSpielregel); });
+
+  // The format options, each from its flag as it stands when its turn
+  // comes: a chosen option's handler sets the flags of its group.
+  auto option = [&](VbOptionButton* Kartenfenster::*opt, const bool& flag) {
+    weiter([&] { muss(frm.*opt)->setValue(flag); });
+  };
+  option(&Kartenfenster::optA7, blnA7);
+  option(&Kartenfenster::optA6, blnA6);
+  option(&Kartenfenster::optA5, blnA5);
+  weiter([&] {
+    if (!strAusgabegroesse.isEmpty()) muss(frm.cmbAusgabegroesse)->setListIndex(toInteger(vbVal(strAusgabegroesse)));
+  });
+  option(&Kartenfenster::optA4Hoch, blnA4Hoch);
+  option(&Kartenfenster::optA4Quer, blnA4Quer);
+  option(&Kartenfenster::optA3Quer, blnA3Quer);
+  option(&Kartenfenster::optOben, blnOben);
+  option(&Kartenfenster::optBeide, blnBeide);
+  option(&Kartenfenster::optUnten, blnUnten);
+  option(&Kartenfenster::optVier, blnVier);
+
+  // Participation and group size: element e is the row after the
+  // separators before it; odd elements are the conditional marks.
+  static constexpr int kZeile[] = {0, 1, 2, 4, 5, 7, 8, 10, 11};
+  auto gruppen = [&](const std::array<Integer, 9>& feld, VbComboBox* Kartenfenster::*liste,
+                     const QVector<QLabel*>& bedingt, const QVector<QLabel*>& voll) {
+    for (int e = 1; e <= 8; ++e) {
+      if (feld[e] != 1) continue;
+      weiter([&] { muss(frm.*liste)->setListIndex(kZeile[e]); });
+      weiter([&] { marke(e % 2 ? bedingt : voll, (e + 1) / 2)->setVisible(true); });
+    }
+  };
+  gruppen(k.arrBeteiligung, &Kartenfenster::cmbBeteiligung, frm.picBeteiligungHell, frm.picBeteiligung);
+  gruppen(k.arrAnzahl, &Kartenfenster::cmbAnzahl, frm.picAnzahlHell, frm.picAnzahl);
+  for (int i = 1; i <= 2; ++i) {
+    if (k.arrSpezial[i] != 1) continue;
+    weiter([&] { muss(frm.cmbSpezial)->setListIndex(i); });
+    weiter([&] { marke(frm.picSpezial, i)->setVisible(true); });
+  }
+
+  // The end state: what the handlers and their presets changed goes back
+  // to the stored card, so that the card saved again is the file it came
+  // from; only the format follows the options the window now shows. The
+  // marks show exactly what the card holds.
+  {
+    Karteikartensatz ende = k;
+    ende.blnA7 = blnA7;
+    ende.blnA6 = blnA6;
+    ende.blnA5 = blnA5;
+    ende.strAusgabegroesse = strAusgabegroesse;
+    ende.blnA4Hoch = blnA4Hoch;
+    ende.blnA4Quer = blnA4Quer;
+    ende.blnA3Quer = blnA3Quer;
+    ende.blnOben = blnOben;
+    ende.blnBeide = blnBeide;
+    ende.blnUnten = blnUnten;
+    ende.blnVier = blnVier;
+    Karte = ende;
+  }
+  auto zeigen = [&](const QVector<QLabel*>& feld, int i, bool an) {
+    weiter([&] { marke(feld, i)->setVisible(an); });
+  };
+  for (int i = 1; i <= 8; ++i) zeigen(frm.picGpKat, i, arrGruKat[i] == 1);
+  for (int i = 1; i <= 15; ++i) zeigen(frm.picMatKat, i, arrMatKat[i] == 1);
+  for (int g = 1; g <= 4; ++g) {
+    zeigen(frm.picBeteiligungHell, g, arrBeteiligung[2 * g - 1] == 1);
+    zeigen(frm.picBeteiligung, g, arrBeteiligung[2 * g] == 1);
+    zeigen(frm.picAnzahlHell, g, arrAnzahl[2 * g - 1] == 1);
+    zeigen(frm.picAnzahl, g, arrAnzahl[2 * g] == 1);
+  }
+  for (int i = 1; i <= 2; ++i) zeigen(frm.picSpezial, i, arrSpezial[i] == 1);
+  weiter([] { ErstellenDatensatz(); });
+
+  // A sheet window prints four cards on A4 landscape.
+  if (intFenster > 0) {
+    weiter([&] { muss(frm.optA4Quer)->setValue(true); });
+    weiter([&] { muss(frm.optVier)->setValue(true); });
+  }
+  blnLaden = false;
+  SetzenGeaendert(false);
+}
+
+void LadenKarteikarte(platform::Integer& intFenster) {
+  const QString gewaehlt = OpenFileName(QStringLiteral("Laden"), strKarteikartenpfad, kFilterLaden, 1);
+  if (gewaehlt.isEmpty()) {
+    MsgBox(QStringLiteral("Keine Datei ausgewählt!"), vbOKOnly);
+    return;
+  }
+
+  // The card file shown so far, kept for a file that cannot be opened.
+  const QString altDatei = strDateiname, altName = strKarteikartenname, altExport = strTxtDateiname;
+  frmKarteikarte& designer = Form<frmKarteikarte>();
+  const QString altTitel = designer.windowTitle();
+
+  strDateiname = findCaseInsensitive(gewaehlt);
+  strKarteikartenname = Dateiteil(strDateiname);
+  if (blnSpezialmeldungen)
+    MsgBox(QStringLiteral("strKarteikartenname (LadenKarteikarte) : ") + strKarteikartenname, vbOKOnly);
+  designer.setWindowTitle(KartentitelMitDatei());
+  if (!Fensterrahmen(&designer)->isVisible()) ZeigenVorne(&designer);
+
+  // Read and shown twice; a file that fails the first time is not tried
+  // again, and the card on screen stays with its own file.
+  for (int durchgang = 0; durchgang < 2; ++durchgang) {
+    if (tryRun([&] { OeffnenKarteikarte(intFenster); }) == 0) continue;
+    MsgBox(QStringLiteral("Fehler beim Laden der Karteikarte!"), vbOKOnly);
+    if (durchgang == 0) {
+      strDateiname = altDatei;
+      strKarteikartenname = altName;
+      strTxtDateiname = altExport;
+      if (frmKarteikarte* d = OffenerDesigner()) d->setWindowTitle(altTitel);
+    }
+    return;
+  }
+}
+
+// --- Saving ------------------------------------------------------------------------
+
+QString Ablageordner(const QString& kartenordner, const QString& materialname) {
+  const QString ordner = IstMaterialordner(materialname) ? materialname : kOrdnerOhneMaterial;
+  return joinPath(kartenordner, ordner);
+}
+
+QString Namensvorschlag(const QString& nummer, const QString& titel) {
+  return SichererDateiname(nummer + QStringLiteral(" ") + titel);
+}
+
+bool IstAbgelehnterName(const QString& dateiname) {
+  return dateiname.isEmpty() || Dateiteil(dateiname).contains(QLatin1String("Spiel ohne Namen"));
+}
+
+Sicherung Sicherungsart(const QString& strDatei, bool backUp) {
+  if (!backUp) return Sicherung::Keine;
+  if (strDatei.right(3) == QLatin1String("BAK")) return Sicherung::BackUpGeoeffnet;
+  const QString name = Dateiteil(strDatei).toUpper();
+  if (PruefenDateiVorhanden(strDatei) && (name.endsWith(QLatin1String("TMB")) || name.endsWith(QLatin1String("TXT"))))
+    return Sicherung::Kopieren;
+  return Sicherung::NichtVorhanden;
+}
+
+void SchreibenDateiSicher(const QString& pfad, const QByteArray& bytes) {
+  if (pfad.isEmpty()) raiseError(err::PathFileAccessError);
+  const QFileInfo info(pfad);
+  if (!info.absoluteDir().exists()) raiseError(err::PathNotFound);
+  if (info.isDir()) raiseError(err::PathFileAccessError);
+  if (info.exists() && !info.isWritable()) raiseError(err::PermissionDenied);
+  QSaveFile datei(pfad);
+  if (!datei.open(QIODevice::WriteOnly)) {
+    raiseError(datei.error() == QFileDevice::PermissionsError ? err::PermissionDenied : err::PathFileAccessError);
+  }
+  if (datei.write(bytes) != bytes.size()) {
+    datei.cancelWriting();
+    raiseError(err::DiskFull);
+  }
+  if (!datei.commit()) raiseError(err::DiskFull);
+}
+
+Karteikartensatz OhneAnfuehrungszeichen(const Karteikartensatz& satz) {
+  Karteikartensatz s = satz;
+  for (QString* t : {&s.strSpielnummer, &s.strTitel, &s.strMaterialname, &s.strSpielerzahl, &s.strMaterial,
+                     &s.strSpielregel, &s.strAusgabegroesse})
+    t->replace(QLatin1Char('"'), QChar(0x201C));
+  return s;
+}
+
+void BackUp(const QString& strDatei) {
+  const int fehler = tryRun([&] {
+    switch (Sicherungsart(strDatei, blnBackUp)) {
+      case Sicherung::Keine:
+        break;
+      case Sicherung::BackUpGeoeffnet:
+        ZeigenMeldung(0, 5,
+                      QStringLiteral("Du hast zur Zeit eine BackUp-Datei geöffnet.") + kCrLf +
+                          QStringLiteral("Deshalb kann ich kein neues ") + QStringLiteral("BackUp anlegen.") + kCrLf +
+                          kCrLf + QStringLiteral("Hinweis :") + kCrLf + QStringLiteral("Speichere die Auswertung ") +
+                          QStringLiteral("erst mit der Endung [.DXQ] !"),
+                      999, QStringLiteral("Das werde ich auch machen"));
+        break;
+      case Sicherung::Kopieren: {
+        const QString sicherung = Sicherungsname(strDatei);
+        SchreibenDateiSicher(sicherung, LesenDatei(strDatei));
+        ZeigenMeldung(1, 0,
+                      QStringLiteral("BackUp angelegt :") + kCrLf + QStringLiteral("[ ") + Dateiteil(sicherung) +
+                          QStringLiteral(" ]"),
+                      1, QStringLiteral("Na denn ..."));
+        break;
+      }
+      case Sicherung::NichtVorhanden: {
+        const QString name = Dateiteil(strDatei);
+        ZeigenMeldung(1, 0,
+                      QStringLiteral("Ich konnte kein BackUp anlegen von :") + kCrLf + QStringLiteral("[ ") +
+                          name.left(std::max<qsizetype>(0, name.size() - 4)) + QStringLiteral(" ]"),
+                      1, QStringLiteral("Die Datei gab es bisher ja auch noch nicht"));
+        break;
+      }
+    }
+  });
+  if (fehler) MeldenFehler(QStringLiteral("DATEI : BackUp"));
+}
+
+void SchreibenKarteikarte() {
+  blnSpeichernAbbruch = true;  // until the card file is written
+  frmKarteikarte* designer = OffenerDesigner();
+
+  if (!blnOhnePruefung && designer) {
+    MarkierenFehlendeAngaben(*designer);
+    if (intFehlendeAngaben > 0 &&
+        !FragenBisJaOderNein(0, QStringLiteral(" Tumbolinkarte speichern"),
+                             QStringLiteral("Mir fehlen noch ") + QString::number(intFehlendeAngaben) +
+                                 QStringLiteral(" Angaben!") + kCrLf + QStringLiteral("(Siehe rot markierte Felder.)") +
+                                 kCrLf + kCrLf + QStringLiteral("Soll ich die Tumbolinkarte trotzdem speichern?"),
+                             11,
+                             QStringLiteral("Du kannst die Tumbolinkarte nach dem speichern später ") +
+                                 QStringLiteral("jederzeit wieder öffnen und ergänzen.")))
+      return;
+  }
+
+  if (IstAbgelehnterName(strDateiname)) {
+    ZeigenMeldung(1, 3,
+                  QStringLiteral("Der Dateiname") + kCrLf + QStringLiteral("[ ") + strTitel + QStringLiteral(" ]") +
+                      kCrLf + QStringLiteral("gefällt mir noch nicht!") + kCrLf + kCrLf +
+                      QStringLiteral("[ Karteikartennummer in Ordnung? ]."),
+                  11, QStringLiteral("OK - neuer Versuch..."));
+    blnOhnePruefung = true;
+    SpeichernKarteikarte();
+    return;
+  }
+
+  // The name completed with ".tmb" before anything looks at it: the backup
+  // and the file written are the same file.
+  // A card opened from a backup file is said so, and saved beside it.
+  const QString getippt = strDateiname;
+  const QString vollstaendig = MitKartenendung(getippt);
+  const QString ziel = findCaseInsensitive(vollstaendig);
+  if (Sicherungsart(getippt, blnBackUp) == Sicherung::BackUpGeoeffnet) BackUp(getippt);
+  if (vollstaendig != getippt) MsgBox(QStringLiteral("Dateiname = ") + kCrLf + ziel, vbOKOnly);
+  BackUp(ziel);
+
+  const int fehler =
+      tryRun([&] { SchreibenDateiSicher(ziel, Karteikartendatei(OhneAnfuehrungszeichen(Karte))); });
+  if (fehler) {
+    const QString text = Err().description;
+    MsgBox(QStringLiteral("Fehler beim Speichern der Karteikarte!"), vbOKOnly);
+    MsgBox(text, vbOKOnly);
+    return;  // the card stays marked changed
+  }
+
+  strDateiname = ziel;
+  strKarteikartenname = Dateiteil(ziel);
+  strTxtDateiname = Exportdateiname(ziel);
+  blnSpeichernAbbruch = false;
+  ZeigenMeldung(1, 0,
+                QStringLiteral("Datei gespeichert unter") + kCrLf + QStringLiteral("[") + Dateiteil(strDateiname) +
+                    QStringLiteral("]."),
+                11, QStringLiteral("Danke"));
+  if (designer) designer->setWindowTitle(KartentitelMitDatei());
+  SetzenGeaendert(false);
+}
+
+void SpeichernKarteikarte() {
+  blnSpeichernAbbruch = true;  // until the card file is written
+  if (strMaterialname.isEmpty()) strMaterialname = kOrdnerOhneMaterial;
+  const QString ordner = Ablageordner(strKarteikartenpfad, strMaterialname);
+  if (blnSpezialmeldungen) MsgBox(QStringLiteral("strAblagepfad : ") + ordner, vbOKOnly);
+
+  const QString name = SaveFileName(QStringLiteral(" Speichern unter..."), ordner, kFilterSpeichern,
+                                    Namensvorschlag(strSpielnummer, strTitel), 1, MitKartenendung);
+  if (name.isEmpty()) return;
+
+  // The names so far, for a save that writes nothing.
+  const QString altDatei = strDateiname, altName = strKarteikartenname, altExport = strTxtDateiname;
+  frmKarteikarte* designer = OffenerDesigner();
+  const QString altTitel = designer ? designer->windowTitle() : QString();
+
+  strDateiname = name;
+  strTxtDateiname = Exportdateiname(strDateiname);
+  strKarteikartenname = Dateiteil(strDateiname);
+  if (blnSpezialmeldungen)
+    MsgBox(QStringLiteral("strKarteikartenname (SpeichernKarteikarte) : ") + strKarteikartenname, vbOKOnly);
+  if (designer) designer->setWindowTitle(KartentitelMitDatei());
+
+  SchreibenKarteikarte();
+  if (blnSpeichernAbbruch) {
+    strDateiname = altDatei;
+    strKarteikartenname = altName;
+    strTxtDateiname = altExport;
+    if (frmKarteikarte* d = OffenerDesigner(); d && d == designer) d->setWindowTitle(altTitel);
+    return;
+  }
+  SetzenHauptfenstertitel();
+  ZeigenDateiInStatusleiste();
+}
+
+void SpeichernDatenbanksatz() {
+  if (blnSpeichernAbbruch) return;  // no card file written, no export record
+  if (strTxtDateiname.isEmpty()) strTxtDateiname = Exportdateiname(strDateiname);
+  if (blnSpezialmeldungen) MsgBox(QStringLiteral("Pfad für Karteikartendaten : ") + strTxtDateiname, vbOKOnly);
+  if (strTxtDateiname.isEmpty()) return;
+  strTxtDateiname = findCaseInsensitive(strTxtDateiname);
+  BackUp(strTxtDateiname);
+  const int fehler =
+      tryRun([&] { SchreibenDateiSicher(strTxtDateiname, SchreibenDatensatz(OhneAnfuehrungszeichen(Karte))); });
+  if (fehler) {
+    MeldenFehler(QStringLiteral("DATEI : SpeichernDatenbanksatz"));
+    return;
+  }
+  AbspielenSound(QStringLiteral("gesichert"));
+  ZeigenMeldung(1, 0,
+                QStringLiteral("Datei gespeichert unter") + kCrLf + QStringLiteral("[") + Dateiteil(strTxtDateiname) +
+                    QStringLiteral("]."),
+                11, QStringLiteral("Danke"));
+}

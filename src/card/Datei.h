@@ -1,0 +1,98 @@
+#pragma once
+// Card files: opening a card file and showing it in a card window, saving
+// the card with its completeness question and backups, and its export
+// record beside the card file.
+//
+// The open and save commands of the main window reach LadenKarteikarte,
+// SchreibenKarteikarte, SpeichernKarteikarte and SpeichernDatenbanksatz
+// (declared in frame/Nachbarn.h). The current card file is strDateiname
+// (full path, "/" between folders), strTxtDateiname (its export record) and
+// strKarteikartenname (the file-name part); blnLaden is set while a card
+// opened from the open dialog is read and shown (shared/Variablen.h).
+
+#include "card/Karteikartensatz.h"
+#include "platform/seqfile.h"
+#include "platform/vbnumber.h"
+
+#include <QByteArray>
+#include <QString>
+
+class Kartenfenster;
+
+// --- Opening and showing -------------------------------------------------------
+
+// The filter of the open dialog and of the save-as dialog.
+inline const QString kFilterLaden =
+    QStringLiteral("Tumbolinkarte (*.tmb)|*.tmb|Sicherung (*.bak)|*.bak|Alle Dateien(*.*)|*.* ");
+inline const QString kFilterSpeichern = QStringLiteral("Eingabeparameter (*.tmb)|*.tmb|Alle Dateien(*.*)|*.*");
+
+// Reads the card file `datei` (opened from strDateiname) into the card
+// record for the card window intFenster (0 the designer, 1 to 4 the sheet
+// windows). The file is read whole into a record of its own first; only a
+// file that reads whole is taken: then the window's marks are hidden, the
+// record replaced, strSpielnummerAlt, arrSpieleartFenster(intFenster) and
+// strTxtDateiname set and the captions of the window and of the main window
+// renewed. A file that ends early, holds a value its item cannot take or a
+// window number outside 0 to 4 raises its run-time error, and nothing has
+// changed.
+void LesenKarteikarte(platform::Integer& intFenster, platform::SeqReader& datei);
+
+// Checks a card file beyond what reading it checks: `datei` from the start
+// of the file, `satz` the record read from it. An integer item must hold a
+// number (or nothing; letters there mean the items have slipped), a mark 0
+// or 1 and the kind of game 0 to 7. Raises "type mismatch" or "invalid
+// property value" when one does not.
+void PruefenKarteikartensatz(platform::SeqReader datei, const Karteikartensatz& satz);
+
+// Opens strDateiname (found without regard to case; an error in opening
+// goes to the caller), reads it with LesenKarteikarte while blnLaden is set
+// and shows it in the card window intFenster. A file that does not read
+// whole is not shown: its error goes to the caller and the window keeps its
+// card.
+void OeffnenKarteikarte(platform::Integer& intFenster);
+
+// Puts the card record into the controls of the card window frm, whose
+// handlers run as if the user made each choice; the window ends showing the
+// record as it was stored, and the card counts as unchanged.
+void AnzeigenKarteikarte(Kartenfenster& frm, int intFenster = 0);
+
+// --- Saving ------------------------------------------------------------------------
+
+// The folder a card is saved into by default: the material folder of the
+// card's material name under the card folder; a material name that is not
+// one of the material folders gives "M 00 Spiele ohne Namen".
+QString Ablageordner(const QString& kartenordner, const QString& materialname);
+
+// The file name proposed for a card: number, a blank and title, made fit to
+// stay in its folder.
+QString Namensvorschlag(const QString& nummer, const QString& titel);
+
+// Whether saving refuses the file name and asks for another one: no name,
+// or a file name that still holds the default title "Spiel ohne Namen".
+bool IstAbgelehnterName(const QString& dateiname);
+
+// What the backup of a file to be overwritten does.
+enum class Sicherung {
+  Keine,          // the option is off
+  BackUpGeoeffnet,  // the file is itself a backup: a notice, no copy
+  Kopieren,       // the file exists: copy it to its backup name
+  NichtVorhanden, // nothing to copy
+};
+Sicherung Sicherungsart(const QString& strDatei, bool backUp);
+
+// Writes the bytes to the file as a whole or not at all: they go into a
+// temporary file beside it, which then replaces the old file. Raises 76
+// when the folder does not exist, 70 when the file may not be written, 75
+// when it cannot be written (a folder of that name), 61 when the bytes
+// could not all be written.
+void SchreibenDateiSicher(const QString& pfad, const QByteArray& bytes);
+
+// The record as it goes into the card file and the export record: a double
+// quote inside a text would end its item early when read back, so it is
+// written as the typographic quote "“".
+Karteikartensatz OhneAnfuehrungszeichen(const Karteikartensatz& satz);
+
+// Copies an existing card file or export record to its backup name before
+// it is overwritten (with the option "Speichern mit BackUp"); errors are
+// reported as "DATEI : BackUp".
+void BackUp(const QString& strDatei);
