@@ -236,6 +236,10 @@ TEST_F(Oeffnen, EverySampleCardShownInTheDesignerAndSavedGivesTheSameFile) {
     ++karte;
     Oeffnen_(karten(it.key()));
     EXPECT_EQ(Text(Karte), Text(Gelesen(it.value()))) << "the record after showing";
+    // Every field the card fills shows its value: no time outside its
+    // place's list, no empty selector.
+    MarkierenFehlendeAngaben(Form<frmKarteikarte>());
+    EXPECT_EQ(intFehlendeAngaben, 0) << "fields of the sample card show empty";
 
     // Saved as a copy, without questions: byte for byte the file.
     const QString kopie = karten("M 00 Spiele ohne Namen/Kopie.tmb");

@@ -11,6 +11,7 @@
 // cannot hold, marks that contradict each other or the player count, and the
 // breadth the sample is meant to show (every kind of game, every mark).
 
+#include "card/Auswahlregeln.h"
 #include "card/Dateinamen.h"
 #include "card/Karteikartensatz.h"
 #include "games/Datensatz.h"
@@ -154,8 +155,8 @@ QList<Spiel> Spiele() {
        .material = {3},
        .kategorien = {4},
        .form1 = Gruppenwettkampf,
-       .ort1 = GrosserRaum,
-       .ort2 = Wiese,
+       .ort1 = Wiese,
+       .ort2 = GrosserRaum,
        .wann1 = Tag,
        .char1 = Staffel,
        .char2 = Lebhaft,
@@ -251,7 +252,7 @@ QList<Spiel> Spiele() {
        .kategorien = {2},
        .form1 = Gruppenwettkampf,
        .ort1 = GrosserRaum,
-       .ort2 = Haus,
+       .ort2 = Wiese,
        .wann1 = DunklerRaum,
        .wann2 = Nachts,
        .char1 = Staffel,
@@ -432,7 +433,7 @@ QList<Spiel> Spiele() {
        .ort1 = GrosserRaum,
        .ort2 = Wiese,
        .wann1 = VerbundeneAugen,
-       .wann2 = HellerRaum,
+       .wann2 = Tag,
        .char1 = Laut,
        .char2 = Lustig,
        .spielerzahl = Ab10,
@@ -511,7 +512,7 @@ QList<Spiel> Spiele() {
                  "Alle, die Geschwister haben."}},
       {.titel = "Kim-Spiel",
        .art = Konzentration,
-       .material = {14, 11},
+       .material = {14},
        .kategorien = {1},
        .form1 = AmTisch,
        .form2 = KreisSitzend,
@@ -554,7 +555,7 @@ QList<Spiel> Spiele() {
                  "der Gefangene die neue blinde Kuh."}},
       {.titel = "Wer weiß es",
        .art = Quiz,
-       .material = {14, 11},
+       .material = {14},
        .kategorien = {5},
        .form1 = VorAnderen,
        .form2 = GegenueberSitzend,
@@ -813,6 +814,14 @@ void PruefenSpiele(const QList<Spiel>& spiele) {
     pruefe(s.form1 != s.form2 && s.ort1 != s.ort2 && s.wann1 != s.wann2 && s.char1 != s.char2,
            t + "zweite Wahl gleich der ersten");
     pruefe(!s.regel.isEmpty() && !s.materialtext.isEmpty(), t + "Regel oder Material fehlt");
+    // The designer offers the times that fit the place: a stored time the
+    // list does not show would open as an empty box.
+    pruefe(!Zeitzeilen(ZeitlisteFuer(s.ort1)).value(s.wann1).isEmpty(), t + "erste Zeit passt nicht zum ersten Ort");
+    pruefe(s.wann2 == 0 || !Zeitzeilen(s.ort2 ? ZeitlisteFuer(s.ort2) : Zeitliste::Alle).value(s.wann2).isEmpty(),
+           t + "zweite Zeit passt nicht zum zweiten Ort");
+    // Showing a card ends on its lowest marked material, which names its folder.
+    pruefe(s.material.first() == *std::min_element(s.material.begin(), s.material.end()),
+           t + "das Hauptmaterial ist nicht das niedrigste");
     for (const QList<int>* marken : {&s.beteiligung, &s.anzahl}) {
       pruefe(!marken->isEmpty(), t + "Beteiligung oder Anzahl fehlt");
       for (int m : *marken) {
