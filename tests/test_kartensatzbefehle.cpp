@@ -31,8 +31,12 @@ struct Kartensatzbefehle : ::testing::Test {
     sngAusgabegroesse = 1.0f;
     strDateiname = strTxtDateiname = QStringLiteral("/karten/M 01 Luftballons/M 01-01 Eierlauf.tmb");
     Karten::SetzenProgrammende([this] { ++beendet; });
+    // The sheet windows fill their game lists from the sample cards.
+    kartenpfad = strKarteikartenpfad;
+    strKarteikartenpfad = QStringLiteral(TUMBOLIN_SOURCE_DIR "/sample/Tumbolinkarten");
   }
   void TearDown() override {
+    strKarteikartenpfad = kartenpfad;
     WindowRegistry::instance().reset();
     Karten::SetzenProgrammende({});
   }
@@ -41,6 +45,7 @@ struct Kartensatzbefehle : ::testing::Test {
             FormIfLoaded<frmKarteikarte4>()};
   }
   int beendet = 0;
+  QString kartenpfad;
 };
 
 }  // namespace

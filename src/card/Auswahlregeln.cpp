@@ -2,7 +2,9 @@
 
 #include "card/Karteikarte.h"
 #include "card/Karteikartensatz.h"
+#include "card/Kartenzustand.h"
 #include "card/Spieleartfarben.h"
+#include "games/Datensatz.h"
 #include "platform/vberror.h"
 #include "shared/Variablen.h"
 
@@ -25,6 +27,54 @@ void WaehlenEinzelmarke(std::span<bool> sichtbar, std::span<Integer> feld, int z
     sichtbar[k] = !sichtbar[k];
     feld[k] = sichtbar[k] ? 1 : 0;
   }
+}
+
+void SetzenEinzelmarke(std::span<bool> sichtbar, std::span<Integer> feld, int zeile, int anzahl) {
+  anzahl = std::min({anzahl, static_cast<int>(sichtbar.size()) - 1, static_cast<int>(feld.size()) - 1});
+  if (zeile == 0) {
+    WaehlenEinzelmarke(sichtbar, feld, 0, anzahl);
+  } else if (zeile >= 1 && zeile <= anzahl) {
+    sichtbar[static_cast<std::size_t>(zeile)] = true;
+    feld[static_cast<std::size_t>(zeile)] = 1;
+  }
+}
+
+namespace {
+
+// The single marks 1 to anzahl as they show, and back.
+Markenstand<17> Gezeigt(const QVector<QLabel*>& bilder, int anzahl) {
+  Markenstand<17> s{};
+  for (int k = 1; k <= anzahl && k < 17; ++k) s[static_cast<std::size_t>(k)] = !Markenbild(bilder, k)->isHidden();
+  return s;
+}
+void Zeigen(const QVector<QLabel*>& bilder, const Markenstand<17>& s, int anzahl) {
+  for (int k = 1; k <= anzahl && k < 17; ++k) Markenbild(bilder, k)->setVisible(s[static_cast<std::size_t>(k)]);
+}
+
+QLabel* Gruppenbild(const QVector<QLabel*>& hell, const QVector<QLabel*>& voll, int element) {
+  return element % 2 == 1 ? Markenbild(hell, (element + 1) / 2) : Markenbild(voll, element / 2);
+}
+
+}  // namespace
+
+void WaehlenEinzelmarke(const QVector<QLabel*>& bilder, std::span<Integer> feld, int zeile, int anzahl) {
+  Markenstand<17> s = Gezeigt(bilder, anzahl);
+  WaehlenEinzelmarke(std::span<bool>(s).first(static_cast<std::size_t>(std::min(anzahl, 16) + 1)), feld, zeile, anzahl);
+  Zeigen(bilder, s, anzahl);
+}
+
+void SetzenEinzelmarke(const QVector<QLabel*>& bilder, std::span<Integer> feld, int zeile, int anzahl) {
+  Markenstand<17> s = Gezeigt(bilder, anzahl);
+  SetzenEinzelmarke(std::span<bool>(s).first(static_cast<std::size_t>(std::min(anzahl, 16) + 1)), feld, zeile, anzahl);
+  Zeigen(bilder, s, anzahl);
+}
+
+void WaehlenGruppenmarke(const QVector<QLabel*>& hell, const QVector<QLabel*>& voll, std::array<Integer, 9>& feld,
+                         int zeile) {
+  Markenstand<9> s{};
+  for (int e = 1; e <= 8; ++e) s[static_cast<std::size_t>(e)] = !Gruppenbild(hell, voll, e)->isHidden();
+  WaehlenGruppenmarke(s, feld, zeile);
+  for (int e = 1; e <= 8; ++e) Gruppenbild(hell, voll, e)->setVisible(s[static_cast<std::size_t>(e)]);
 }
 
 Gruppenzeile GruppenzeileDerZeile(int zeile) {
@@ -265,6 +315,28 @@ void ZeichnenPiktogramm(Kartenfenster& frm, const Piktogrammliste& p, int zeile)
   weiter([&] {
     SetzenHintergrundfarbe(frm.*p.grund, farbig() ? QColor(intRot, intGruen, intBlau) : QColor(255, 255, 255));
   });
+}
+
+void WaehlenPiktogramm(Kartenfenster& frm, const Piktogrammliste& p, const std::function<void()>& folge) {
+  VbComboBox* liste = frm.*p.liste;
+  ResumeNext weiter;
+  int zeile = -1;
+  weiter([&] {
+    if (!liste) raiseError(err::ObjectRequired);
+    zeile = liste->listIndex();
+    *p.feld = static_cast<Integer>(zeile);
+  });
+  weiter([&] { ZeichnenPiktogramm(frm, p, zeile); });
+  if (folge) weiter(folge);
+  weiter([] { ErstellenDatensatz(); });
+  weiter([&] { SetzenHintergrundfarbe(liste, p.farbe); });
+  weiter([] { SetzenGeaendert(true); });
+}
+
+void SetzenHintergrundTipp(VbCheckBox* chk) {
+  if (!chk) raiseError(err::ObjectRequired);
+  chk->setToolTip(chk->value() == 1 ? QStringLiteral(" Karteikarte mit farbigem Hintergrund drucken ")
+                                    : QStringLiteral(" Karteikarte ohne farbigen Hintergrund drucken "));
 }
 
 void WaehlenZeile(VbComboBox* cmb, int zeile) {

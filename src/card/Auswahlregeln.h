@@ -19,6 +19,7 @@
 #include <QStringList>
 #include <array>
 #include <span>
+#include <functional>
 #include <optional>
 
 // --- Mark lists --------------------------------------------------------------
@@ -55,6 +56,23 @@ int ZeileDesElements(int element);
 // shows hides the other mark of its group and clears that element; the
 // separators change nothing. Element 0 is never touched.
 void WaehlenGruppenmarke(Markenstand<9>& sichtbar, std::array<platform::Integer, 9>& feld, int zeile);
+
+// A pick of row `zeile` in a list of single marks that only ever sets a
+// mark (the sheet windows' categories and material categories): row 0
+// hides marks 1 to anzahl and clears their elements; row k from 1 to anzahl
+// shows mark k and sets element k to 1, also when it shows already; any
+// other row changes nothing.
+void SetzenEinzelmarke(std::span<bool> sichtbar, std::span<platform::Integer> feld, int zeile, int anzahl);
+
+// The same rules on a window's mark pictures: the marks as they show are
+// read from the pictures (element k of the array for mark k, element 0 the
+// template), the rule applied, and the pictures shown or hidden to match.
+void WaehlenEinzelmarke(const QVector<QLabel*>& bilder, std::span<platform::Integer> feld, int zeile, int anzahl);
+void SetzenEinzelmarke(const QVector<QLabel*>& bilder, std::span<platform::Integer> feld, int zeile, int anzahl);
+// A column of four groups: `hell` the conditional marks, `voll` the full
+// marks (element g each); mark element 2g-1 is hell(g), 2g voll(g).
+void WaehlenGruppenmarke(const QVector<QLabel*>& hell, const QVector<QLabel*>& voll,
+                         std::array<platform::Integer, 9>& feld, int zeile);
 
 // --- Player count --------------------------------------------------------------
 
@@ -137,6 +155,17 @@ const Piktogrammliste& PiktogrammlisteFuer(Piktogrammwahl wahl);
 // without a picture leaves the pictogram as it was, and the box is
 // coloured all the same. Failing steps are passed over.
 void ZeichnenPiktogramm(Kartenfenster& frm, const Piktogrammliste& p, int zeile);
+
+// One pick of a pictogram list: stores the list's row in its field of the
+// card record, draws the pictogram (ZeichnenPiktogramm), runs `folge`
+// (what the pick presets in other lists), rebuilds the record line,
+// colours the list and marks the card changed. Failing steps are passed
+// over.
+void WaehlenPiktogramm(Kartenfenster& frm, const Piktogrammliste& p, const std::function<void()>& folge = {});
+
+// The background box's tool tip after a move over it: what its tick means
+// for the print.
+void SetzenHintergrundTipp(platform::VbCheckBox* chk);
 
 // Chooses a row of a list as a rule or a preset means it: the list's
 // handler runs also when the list already shows that row, as it does for

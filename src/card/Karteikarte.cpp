@@ -287,7 +287,12 @@ void EntfernenSchliessenbefehl(QWidget* fenster) {
           menu->removeAction(a);
     }
   }
-  rahmen->setWindowFlag(Qt::WindowCloseButtonHint, false);
+  // A sub-window draws the buttons of its title bar from its own hints,
+  // and a close box wherever it has a system menu: without both hints the
+  // close box is gone, minimizing and maximizing stay.
+  rahmen->setWindowFlags((rahmen->windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowMinMaxButtonsHint) &
+                         ~(Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint));
   rahmen->setProperty("OhneSchliessen", true);
 }
 

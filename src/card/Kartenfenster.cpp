@@ -4,6 +4,8 @@
 #include "platform/vberror.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -26,7 +28,47 @@ std::pair<QString, int> Feldelement(const QString& name) {
   return ok ? std::pair<QString, int>{name.left(auf), index} : std::pair<QString, int>{name, -1};
 }
 
+// Keeps the user's hands off a locked list: no click opens it, no key or
+// wheel changes its row or text. What code sets still shows.
+class Verriegelung : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* objekt, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseButtonRelease:
+      case QEvent::Wheel:
+        return true;
+      case QEvent::KeyPress: {
+        const int taste = static_cast<QKeyEvent*>(e)->key();
+        return taste != Qt::Key_Tab && taste != Qt::Key_Backtab;
+      }
+      default:
+        return QObject::eventFilter(objekt, e);
+    }
+  }
+};
+
+void Verriegeln(QWidget* w) {
+  w->setProperty("Verriegelt", true);
+  if (auto* t = qobject_cast<QLineEdit*>(w)) t->setReadOnly(true);
+  if (auto* t = qobject_cast<QPlainTextEdit*>(w)) t->setReadOnly(true);
+  if (auto* c = qobject_cast<QComboBox*>(w)) {
+    auto* sperre = new Verriegelung(c);
+    c->installEventFilter(sperre);
+    if (QLineEdit* text = c->lineEdit()) {
+      text->setReadOnly(true);
+      text->installEventFilter(sperre);
+    }
+  }
+}
+
 }  // namespace
+
+bool IstVerriegelt(const QWidget* w) { return w && w->property("Verriegelt").toBool(); }
 
 QFont Fensterschrift(double punkte, bool fett) {
   QFont f;
@@ -256,6 +298,7 @@ QWidget* Kartenfenster::erzeugen(const Gestaltung& g) {
       pal.setColor(rolle, palette().color(rolle));
     w->setPalette(pal);
   }
+  if (g.merkmale & Verriegelt) Verriegeln(w);
   if (g.merkmale & Gesperrt) w->setEnabled(false);
   w->setVisible(!(g.merkmale & Versteckt));
   return w;

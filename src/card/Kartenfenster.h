@@ -52,7 +52,11 @@ enum Merkmal : unsigned {
   Umbruch = 1u << 6,     // label text wraps at words
   Grau = 1u << 7,        // check box greyed (value 2)
   Rand = 1u << 8,        // picture box or label with a sunken border
+  Verriegelt = 1u << 9,  // locked: the user can neither type into it nor pick a row; code still sets it
 };
+
+// Whether a control is locked against the user (Verriegelt).
+bool IstVerriegelt(const QWidget* w);
 
 // One control of a window's design. Places are twips in the client area of
 // the window, or of the frame or picture box named as container.

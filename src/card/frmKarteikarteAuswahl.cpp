@@ -28,34 +28,11 @@ const QColor kBeteiligungsfarbe(255, 191, 191);
 const QColor kAnzahlfarbe(191, 191, 255);
 const QColor kSpezialfarbe(191, 255, 191);
 
-// The marks of a list of single marks as they show, and back.
-template <std::size_t N>
-Markenstand<N> Gezeigt(const QVector<QLabel*>& bilder, int anzahl) {
-  Markenstand<N> s{};
-  for (int k = 1; k <= anzahl && k < static_cast<int>(N); ++k)
-    s[static_cast<std::size_t>(k)] = !Markenbild(bilder, k)->isHidden();
-  return s;
-}
-template <std::size_t N>
-void Zeigen(const QVector<QLabel*>& bilder, const Markenstand<N>& s, int anzahl) {
-  for (int k = 1; k <= anzahl && k < static_cast<int>(N); ++k)
-    Markenbild(bilder, k)->setVisible(s[static_cast<std::size_t>(k)]);
-}
-
 // The marks of a column of four groups: element 2g-1 the conditional
 // mark (the light picture), 2g the full mark of group g.
 QLabel* Gruppenbild(const QVector<QLabel*>& hell, const QVector<QLabel*>& voll, int element) {
   return element % 2 == 1 ? Markenbild(hell, (element + 1) / 2) : Markenbild(voll, element / 2);
 }
-Markenstand<9> GezeigtGruppen(const QVector<QLabel*>& hell, const QVector<QLabel*>& voll) {
-  Markenstand<9> s{};
-  for (int e = 1; e <= 8; ++e) s[static_cast<std::size_t>(e)] = !Gruppenbild(hell, voll, e)->isHidden();
-  return s;
-}
-void ZeigenGruppen(const QVector<QLabel*>& hell, const QVector<QLabel*>& voll, const Markenstand<9>& s) {
-  for (int e = 1; e <= 8; ++e) Gruppenbild(hell, voll, e)->setVisible(s[static_cast<std::size_t>(e)]);
-}
-
 // Empties a list, its text too, and fills it with new rows; no row is
 // selected afterwards and no handler runs.
 void Neufuellen(VbComboBox* cmb, const QStringList& zeilen) {
@@ -73,9 +50,7 @@ void Neufuellen(VbComboBox* cmb, const QStringList& zeilen) {
 // --- Categories and material categories --------------------------------------
 
 void frmKarteikarte::cmbGruKat_Click() {
-  Markenstand<9> s = Gezeigt<9>(picGpKat, 8);
-  WaehlenEinzelmarke(s, arrGruKat, cmbGruKat->listIndex(), 8);
-  Zeigen(picGpKat, s, 8);
+  WaehlenEinzelmarke(picGpKat, arrGruKat, cmbGruKat->listIndex(), 8);
   ErstellenDatensatz();
   SetzenHintergrundfarbe(cmbGruKat, kGelb);
   SetzenGeaendert(true);
@@ -86,11 +61,7 @@ void frmKarteikarte::cmbMatKat_Click() {
   int k = -1;
   weiter([&] { k = cmbMatKat->listIndex(); });
 
-  weiter([&] {
-    Markenstand<17> s = Gezeigt<17>(picMatKat, 15);
-    WaehlenEinzelmarke(s, arrMatKat, k, 15);
-    Zeigen(picMatKat, s, 15);
-  });
+  weiter([&] { WaehlenEinzelmarke(picMatKat, arrMatKat, k, 15); });
 
   // The card number: the prefix of the material category just marked, or,
   // when a mark went, of the lowest one still marked ("M " for none).
@@ -177,11 +148,7 @@ void frmKarteikarte::cmbSpieleart_Click() {
   weiter([] { SetzenGeaendert(true); });
 }
 
-void frmKarteikarte::chkHintergrund_MouseMove() {
-  chkHintergrund->setToolTip(chkHintergrund->value() == 1
-                                 ? QStringLiteral(" Karteikarte mit farbigem Hintergrund drucken ")
-                                 : QStringLiteral(" Karteikarte ohne farbigen Hintergrund drucken "));
-}
+void frmKarteikarte::chkHintergrund_MouseMove() { SetzenHintergrundTipp(chkHintergrund); }
 
 // --- Pictograms -------------------------------------------------------------------
 
@@ -195,19 +162,7 @@ void frmKarteikarte::cmbCharacter1_Click() { WaehlenPiktogramm(Piktogrammwahl::C
 void frmKarteikarte::cmbCharacter2_Click() { WaehlenPiktogramm(Piktogrammwahl::Character2); }
 
 void frmKarteikarte::WaehlenPiktogramm(Piktogrammwahl wahl) {
-  const Piktogrammliste& p = PiktogrammlisteFuer(wahl);
-  VbComboBox* liste = this->*p.liste;
-  ResumeNext weiter;
-  int zeile = -1;
-  weiter([&] {
-    zeile = liste->listIndex();
-    *p.feld = static_cast<Integer>(zeile);
-  });
-  weiter([&] { ZeichnenPiktogramm(*this, p, zeile); });
-  weiter([&] { Folgeaktion(wahl); });
-  weiter([] { ErstellenDatensatz(); });
-  weiter([&] { SetzenHintergrundfarbe(liste, p.farbe); });
-  weiter([] { SetzenGeaendert(true); });
+  ::WaehlenPiktogramm(*this, PiktogrammlisteFuer(wahl), [&] { Folgeaktion(wahl); });
 }
 
 void frmKarteikarte::Folgeaktion(Piktogrammwahl wahl) {
@@ -262,27 +217,21 @@ void frmKarteikarte::Folgeaktion(Piktogrammwahl wahl) {
 // --- Participation, group size and special marks; player count ------------------
 
 void frmKarteikarte::cmbBeteiligung_Click() {
-  Markenstand<9> s = GezeigtGruppen(picBeteiligungHell, picBeteiligung);
-  WaehlenGruppenmarke(s, arrBeteiligung, cmbBeteiligung->listIndex());
-  ZeigenGruppen(picBeteiligungHell, picBeteiligung, s);
+  WaehlenGruppenmarke(picBeteiligungHell, picBeteiligung, arrBeteiligung, cmbBeteiligung->listIndex());
   ErstellenDatensatz();
   SetzenHintergrundfarbe(cmbBeteiligung, kBeteiligungsfarbe);
   SetzenGeaendert(true);
 }
 
 void frmKarteikarte::cmbAnzahl_Click() {
-  Markenstand<9> s = GezeigtGruppen(picAnzahlHell, picAnzahl);
-  WaehlenGruppenmarke(s, arrAnzahl, cmbAnzahl->listIndex());
-  ZeigenGruppen(picAnzahlHell, picAnzahl, s);
+  WaehlenGruppenmarke(picAnzahlHell, picAnzahl, arrAnzahl, cmbAnzahl->listIndex());
   ErstellenDatensatz();
   SetzenHintergrundfarbe(cmbAnzahl, kAnzahlfarbe);
   SetzenGeaendert(true);
 }
 
 void frmKarteikarte::cmbSpezial_Click() {
-  Markenstand<3> s = Gezeigt<3>(picSpezial, 2);
-  WaehlenEinzelmarke(s, arrSpezial, cmbSpezial->listIndex(), 2);
-  Zeigen(picSpezial, s, 2);
+  WaehlenEinzelmarke(picSpezial, arrSpezial, cmbSpezial->listIndex(), 2);
   ErstellenDatensatz();
   SetzenHintergrundfarbe(cmbSpezial, kSpezialfarbe);
   SetzenGeaendert(true);
