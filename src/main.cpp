@@ -5,8 +5,15 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <unistd.h>
 
 int main(int argc, char* argv[]) {
+  // The help viewer and the web page window embed a web engine, which
+  // wants its contexts shared from the start; run by root, the engine's
+  // sandbox refuses to start unless it is switched off.
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tumbolin"));
   // The system's dialogs (printer, files) in German, like the program.

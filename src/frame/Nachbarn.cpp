@@ -7,6 +7,7 @@
 #include "frame/Kindfenster.h"
 #include "frame/Meldung.h"
 #include "platform/registry.h"
+#include "print/Karteikartendruck.h"
 #include "shared/Variablen.h"
 
 #include <QHash>
@@ -35,8 +36,6 @@ constexpr Platzhalterangaben kPlatzhalter[] = {
     {"frmKarteikarte4", "", " Tumbolinkarte 4", true},
     {"frmSpielesuche", "", " Spielesuche", true},
     {"frmSpieledateien", "Spieledateien", " Spielauswahl", true},
-    {"frmBrowser", "Anleitung", " Anleitung", true},
-    {"frmHomepage", "", "1", false},
 };
 
 // A window that stands in for one not built yet: its caption, its Tag and
@@ -64,12 +63,6 @@ QWidget* LadenPlatzhalterfenster(const QString& formname) {
   return fenster;
 }
 
-void Platzhalter(const QString& name) {
-  ZeigenMeldung(0, 0,
-                QStringLiteral("Diese Funktion ist noch nicht verfügbar:\r\n") + name,
-                0, QStringLiteral("Schade"));
-}
-
 }  // namespace
 
 int RegistrierenFormular(const QString& formname, std::function<QWidget*()> laden) {
@@ -89,13 +82,11 @@ QWidget& Formular(const QString& formname) {
 
 void AnordnenVierKarteikarten() { Karten::AnordnenVierKarteikarten(); }
 void frmKarteikarte_cmdAbbrechen_Click() { Karten::frmKarteikarte_cmdAbbrechen_Click(); }
-void DruckenKarteikarte(platform::Integer&, QWidget&) { Platzhalter(QStringLiteral("DruckenKarteikarte")); }
-void DruckenVierKarteikarten() { Platzhalter(QStringLiteral("DruckenVierKarteikarten")); }
+void DruckenKarteikarte(platform::Integer& intArt, QWidget& frm) { Karteikartendruck::DruckenKarteikarte(intArt, frm); }
+void DruckenVierKarteikarten() { Karteikartendruck::DruckenVierKarteikarten(); }
 void BeginnenNeueKarteikarte() { Karten::BeginnenNeueKarteikarte(); }
 void OeffnenVierKarteikarten() { Karten::OeffnenVierKarteikarten(); }
 void BeendenProgramm() { Karten::BeendenProgramm(); }
-void OeffnenHilfeProgramm() { Platzhalter(QStringLiteral("OeffnenHilfeProgramm")); }
-void OeffnenHilfeLayout() { Platzhalter(QStringLiteral("OeffnenHilfeLayout")); }
 
 // --- Built: they only show their window ------------------------------------
 
