@@ -258,6 +258,9 @@ TEST_F(Blattfenstertest, TheGameListWorksInTheDesignerToo) {
   LadenSpielelisteInFenster(d);
   EXPECT_FALSE(d.lstSpiele->isHidden());
   ASSERT_EQ(d.lstSpiele->count(), 28);
+  // The designer's own click handler asks about its changed card first.
+  ScriptedAnswers antworten;
+  antworten.defaultAnswer = 7;
   d.lstSpiele->setCurrentRow(21);
   platform::Integer null = 0;
   LadenSpielAusListe(d, null);

@@ -6,6 +6,9 @@
 #include "card/Kartenlayout.h"
 #include "card/Kartenzustand.h"
 #include "card/Spieleartfarben.h"
+#include "card/Spieleliste.h"
+#include "card/Datei.h"
+#include "card/Dateinamen.h"
 #include "frame/Befehle.h"
 #include "frame/Global.h"
 #include "frame/Kindfenster.h"
@@ -15,13 +18,17 @@
 #include "games/Datensatz.h"
 #include "platform/modal.h"
 #include "platform/paths.h"
+#include "platform/pictures.h"
 #include "platform/registry.h"
 #include "platform/twips.h"
 #include "platform/vberror.h"
 #include "print/Kartenmasse.h"
+#include "sheets/Zeigerzonen.h"
 #include "shared/Variablen.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QMouseEvent>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -29,7 +36,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTimer>
 
 using namespace platform;
@@ -163,7 +172,52 @@ class DesignerFormatfeld : public Formatfeld {
   frmKarteikarte& frm_;
 };
 
+// The designer's own arrow: its tip in the picture's top right corner.
+const QString kPfeilRechtsOben = QStringLiteral("Icons/Cursor/Pfeil_rechts_oben.ico");
+
+// Loads a pointer file of the program folder as the window's pointer, anew
+// at every call. A file that cannot be read leaves the pointer as it was.
+void SetzenDesignerzeiger(QWidget* fenster, const QString& relativ) {
+  if (relativ != kPfeilRechtsOben) {
+    SetzenZeigerAusDatei(fenster, relativ);
+    return;
+  }
+  const QPixmap bild(findCaseInsensitive(joinPath(programFolder(), relativ)));
+  if (bild.isNull()) return;
+  fenster->setCursor(QCursor(bild, bild.width() - 2, 1));
+  fenster->setProperty("Zeigerdatei", relativ);
+}
+
+// The list's places in twips: normal and enlarged; both end at 7785.
+constexpr int kListeOben = 4020, kListeHoehe = 3765;
+constexpr int kListeGrossOben = 60, kListeGrossHoehe = 7725;
+constexpr int kListeSchritt = 195, kListeSchritte = 20;
+
+void SetzenListenplatz(QWidget* liste, double oben, double hoehe) {
+  liste->setGeometry(liste->x(), twipsToPixels(oben), liste->width(), twipsToPixels(hoehe));
+}
+
 }  // namespace
+
+QString Beispielspielregel() {
+  return QStringLiteral(
+             "Jeder Spieler (jede Mannschaft) kann sich eine Automarke wählen, die auf einer großen Liste für alle "
+             "sichtbar aufgeschrieben wird. Unter jeder Marke stehen die Zahlen 1 bis 6: 1 = Auto, 2 = Fahrer, "
+             "3 = Reifen, 4 = Benzin, 5 = Schlüssel und 6 = Startschuss.") +
+         kCrLf +
+         QStringLiteral(
+             "Es wird reihum gewürfelt. Wer eine Sechs würfelt, darf beginnen und streicht danach die gewürfelten "
+             "Zahlen auf seiner Liste ab. Erst wenn alle sechs Dinge vom Auto bis zum Startschuss gesammelt sind, "
+             "darf das Auto an den Start gehen.") +
+         kCrLf +
+         QStringLiteral(
+             "Nun beginnt das eigentliche Rennen: Jeder Wurf zählt als gefahrene Kilometer, die Punkte werden auf "
+             "der Liste zusammengezählt. Wer als Erster 100 Punkte erreicht hat, gewinnt das Rennen.") +
+         kCrLf +
+         QStringLiteral(
+             "(Der Spielleiter kann das Rennen wie ein Sportreporter kommentieren, die Zwischenstände ausrufen und "
+             "so für Spannung sorgen.)");
+}
 
 frmKarteikarte::frmKarteikarte() : Kartenfenster(0, DesignerDesign()) {
   setObjectName(QStringLiteral("frmKarteikarte"));
@@ -254,6 +308,26 @@ void frmKarteikarte::verbinden() {
   connect(cmdLeeren, &QPushButton::clicked, this, &frmKarteikarte::cmdLeeren_Click);
   connect(cmdBreit, &QPushButton::clicked, this, &frmKarteikarte::cmdBreit_Click);
   connect(cmdSchmal, &QPushButton::clicked, this, &frmKarteikarte::cmdSchmal_Click);
+
+  // The game list panel.
+  connect(cmdListe, &QPushButton::clicked, this, &frmKarteikarte::cmdListe_Click);
+  connect(cmdListeAus, &QPushButton::clicked, this, &frmKarteikarte::cmdListeAus_Click);
+  connect(cmdListeGross, &QPushButton::clicked, this, &frmKarteikarte::cmdListeGross_Click);
+  connect(cmdListeKlein, &QPushButton::clicked, this, &frmKarteikarte::cmdListeKlein_Click);
+  connect(lstSpiele, &QListWidget::currentRowChanged, this, [this](int zeile) {
+    if (zeile >= 0) lstSpiele_Click();
+  });
+
+  // Focus and double click of the text fields, and the pointer zones.
+  for (QWidget* w : {static_cast<QWidget*>(txtNr), static_cast<QWidget*>(txtTitel),
+                     static_cast<QWidget*>(txtSpielregel), txtSpielregel->viewport()})
+    w->installEventFilter(this);
+  for (QWidget* w : {static_cast<QWidget*>(imgKarteikarte), static_cast<QWidget*>(imgForm1),
+                     static_cast<QWidget*>(imgForm2), static_cast<QWidget*>(picForm1),
+                     static_cast<QWidget*>(picForm2)}) {
+    w->setMouseTracking(true);
+    w->installEventFilter(this);
+  }
 }
 
 void frmKarteikarte::Form_Load() {
@@ -426,20 +500,19 @@ void frmKarteikarte::Form_Resize() {
   });
 }
 
-void frmKarteikarte::Form_MouseMove() {
-  tryRun([&] {
-    const QString datei =
-        findCaseInsensitive(joinPath(programFolder(), QStringLiteral("Icons/Cursor/Pfeil_rechts_oben.ico")));
-    const QPixmap bild(datei);
-    if (bild.isNull()) raiseError(err::FileNotFound, datei);
-    setCursor(QCursor(bild, bild.width() - 2, 1));
-  });
-}
+void frmKarteikarte::Form_MouseMove() { SetzenDesignerzeiger(this, kPfeilRechtsOben); }
 
 void frmKarteikarte::Form_Unload() {
   if (QWidget* browser = WindowRegistry::instance().findByTag(QStringLiteral("Spieledateien"))) {
-    Q_UNUSED(browser);
+    // The browser stays where it is, undocked, and its pin cannot dock it
+    // to a designer that is gone.
     blnAngedockt = false;
+    if (auto* pin = browser->findChild<QPushButton*>(QStringLiteral("cmdPin"))) {
+      const QPixmap bild(findCaseInsensitive(joinPath(programFolder(), QStringLiteral("Icons/Pin fest.ico"))));
+      if (!bild.isNull()) pin->setIcon(QIcon(bild));
+      pin->setToolTip(QStringLiteral(" Spieleauswahl links andocken "));
+      pin->setEnabled(false);
+    }
   }
   Befehle& befehle = Befehle::instanz();
   befehle.setzenKnopf(16, false);
@@ -488,6 +561,41 @@ bool frmKarteikarte::eventFilter(QObject* objekt, QEvent* ereignis) {
     return ergebnis;
   }
   if (objekt == chkHintergrund && ereignis->type() == QEvent::MouseMove) chkHintergrund_MouseMove();
+  if (ereignis->type() == QEvent::MouseMove) {
+    // The pointer over the card picture and the form pictograms is theirs,
+    // not the window's.
+    const QPointF punkt = static_cast<QMouseEvent*>(ereignis)->position();
+    if (objekt == imgKarteikarte) {
+      imgKarteikarte_MouseMove(pixelsToTwips(punkt.x()), pixelsToTwips(punkt.y()));
+      return true;
+    }
+    const std::pair<QObject*, void (frmKarteikarte::*)()> formen[] = {
+        {imgForm1, &frmKarteikarte::imgForm1_MouseMove},
+        {imgForm2, &frmKarteikarte::imgForm2_MouseMove},
+        {picForm1, &frmKarteikarte::picForm1_MouseMove},
+        {picForm2, &frmKarteikarte::picForm2_MouseMove},
+    };
+    for (const auto& [bild, handler] : formen)
+      if (objekt == bild) {
+        (this->*handler)();
+        return true;
+      }
+  }
+  if (ereignis->type() == QEvent::FocusIn || ereignis->type() == QEvent::FocusOut) {
+    // Switching windows or opening a drop-down neither gives nor takes the
+    // focus of a box.
+    const Qt::FocusReason grund = static_cast<QFocusEvent*>(ereignis)->reason();
+    const bool echt = grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason;
+    const bool hinein = ereignis->type() == QEvent::FocusIn;
+    if (echt && hinein && objekt == txtNr) txtNr_GotFocus();
+    if (echt && hinein && objekt == txtTitel) QTimer::singleShot(0, this, [this] { txtTitel_GotFocus(); });
+    if (echt && hinein && objekt == txtSpielregel) QTimer::singleShot(0, this, [this] { txtSpielregel_GotFocus(); });
+    if (echt && !hinein && objekt == txtSpielregel) txtSpielregel_LostFocus();
+  }
+  if (objekt == txtSpielregel->viewport() && ereignis->type() == QEvent::MouseButtonDblClick) {
+    txtSpielregel_DblClick();
+    return true;
+  }
   auto* box = qobject_cast<VbTextBox*>(objekt);
   if (box && (box == txtKartenbreite || box == txtKartenhoehe)) {
     if (ereignis->type() == QEvent::FocusIn) {
@@ -571,6 +679,126 @@ void frmKarteikarte::txtSpielregel_Change() {
   SetzenGeaendert(true);
   if (!strSpielregel.isEmpty()) SetzenHintergrundfarbe(txtSpielregel, QColor(223, 223, 223));
 }
+
+void frmKarteikarte::txtNr_GotFocus() {}
+
+void frmKarteikarte::txtTitel_GotFocus() { MarkierenText(txtTitel); }
+
+void frmKarteikarte::txtSpielregel_GotFocus() { MarkierenText(txtSpielregel); }
+
+void frmKarteikarte::txtSpielregel_LostFocus() { ErstellenDatensatz(); }
+
+void frmKarteikarte::txtSpielregel_DblClick() {
+  txtSpielregel->setText(Beispielspielregel());
+  SetzenGeaendert(true);
+}
+
+// --- Game list panel -----------------------------------------------------------
+
+void frmKarteikarte::cmdListe_Click() {
+  ResumeNext weiter;
+  weiter([&] { lstSpiele->show(); });
+  weiter([&] { cmdListe->hide(); });
+  weiter([&] { cmdListeAus->show(); });
+  weiter([&] { cmdListeGross->show(); });
+  bool vorhanden = false;
+  weiter([&] {
+    vorhanden = PruefenDateiVorhanden(
+        findCaseInsensitive(joinPath(strKarteikartenpfad, QStringLiteral("Daten/Spieledatenbank.TXT"))));
+  });
+  // Without the database the loader says so and leaves the list as it was.
+  const bool gelesen = weiter([&] { LadenSpielelisteInFenster(*this); });
+  if (!vorhanden) return;
+  // A database that cannot be read gives no entries.
+  if (!gelesen) weiter([&] { lstSpiele->clear(); });
+  weiter([&] { lstSpiele->show(); });
+  weiter([&] { cmdListe->setToolTip(QStringLiteral(" Spieleliste ausblenden ")); });
+}
+
+void frmKarteikarte::cmdListeAus_Click() {
+  for (QWidget* w : {static_cast<QWidget*>(lstSpiele), static_cast<QWidget*>(cmdListeAus),
+                     static_cast<QWidget*>(cmdListeGross), static_cast<QWidget*>(cmdListeKlein)})
+    w->hide();
+  cmdListe->show();
+  SetzenListenplatz(lstSpiele, kListeOben, kListeHoehe);
+}
+
+void frmKarteikarte::cmdListeGross_Click() {
+  ResumeNext weiter;
+  weiter([&] { cmdListeGross->hide(); });
+  weiter([&] { cmdListeKlein->show(); });
+  // A click during a step is handled at once; the window may close then.
+  QPointer<frmKarteikarte> fenster(this);
+  for (int i = 0; i < kListeSchritte; ++i) {
+    weiter([] { QCoreApplication::processEvents(); });
+    if (!fenster) return;
+    weiter([&] {
+      SetzenListenplatz(lstSpiele, ObenVon(lstSpiele) - kListeSchritt,
+                        pixelsToTwips(lstSpiele->height()) + kListeSchritt);
+    });
+    weiter([] { Warten(10); });
+  }
+  weiter([&] { SetzenListenplatz(lstSpiele, kListeGrossOben, kListeGrossHoehe); });
+}
+
+void frmKarteikarte::cmdListeKlein_Click() {
+  ResumeNext weiter;
+  weiter([&] { cmdListeGross->show(); });
+  weiter([&] { cmdListeKlein->hide(); });
+  QPointer<frmKarteikarte> fenster(this);
+  for (int i = 0; i < kListeSchritte; ++i) {
+    weiter([] { QCoreApplication::processEvents(); });
+    if (!fenster) return;
+    weiter([&] {
+      SetzenListenplatz(lstSpiele, ObenVon(lstSpiele) + kListeSchritt,
+                        pixelsToTwips(lstSpiele->height()) - kListeSchritt);
+    });
+    weiter([] { Warten(10); });
+  }
+  weiter([&] { SetzenListenplatz(lstSpiele, kListeOben, kListeHoehe); });
+}
+
+void frmKarteikarte::lstSpiele_Click() {
+  if (blnGeaendert) {
+    for (;;) {
+      ZeigenNachricht(0, QStringLiteral("Tumbolin wechseln"),
+                      kCrLf + QStringLiteral("Du hast wahrscheinlich die aktuelle Tumbolinkarte geändert.") + kCrLf +
+                          QStringLiteral("Soll ich die Tumbolinkarte vorher noch speichern ?"),
+                      KnopfsatzJaNeinHilfe, 19,
+                      QStringLiteral("Du hast wahrscheinlich eine Änderung an der aktuellen Tumbolinkarte vorgenommen."),
+                      0);
+      if (intAntwort == AntwortNein) break;
+      if (intAntwort != AntwortJa) continue;
+      SchreibenKarteikarte();
+      if (!blnSpeichernAbbruch) break;
+      // The card was not saved: it stays, with its changes, and no entry
+      // is chosen, so that the same game can be clicked again.
+      const QSignalBlocker sperre(lstSpiele);
+      lstSpiele->setCurrentRow(-1);
+      return;
+    }
+  }
+  // Read and shown twice, as every card window's list does.
+  QPointer<frmKarteikarte> fenster(this);
+  Integer null = 0;
+  LadenSpielAusListe(*this, null);
+  if (!fenster) return;
+  LadenSpielAusListe(*this, null);
+}
+
+// --- Pointer zones -------------------------------------------------------------
+
+void frmKarteikarte::imgKarteikarte_MouseMove(double X, double Y) {
+  tryRun([&] {
+    const Zeigerzone zone = ZoneAufKartenbild(X, Y);
+    SetzenDesignerzeiger(this, zone == Zeigerzone::Standard ? kPfeilRechtsOben : Zeigerdatei(zone, 0));
+  });
+}
+
+void frmKarteikarte::imgForm1_MouseMove() { tryRun([&] { SetzenDesignerzeiger(this, FormZeigerdatei()); }); }
+void frmKarteikarte::imgForm2_MouseMove() { tryRun([&] { SetzenDesignerzeiger(this, FormZeigerdatei()); }); }
+void frmKarteikarte::picForm1_MouseMove() { tryRun([&] { SetzenDesignerzeiger(this, FormZeigerdatei()); }); }
+void frmKarteikarte::picForm2_MouseMove() { tryRun([&] { SetzenDesignerzeiger(this, FormZeigerdatei()); }); }
 
 // --- Print format check boxes and the output size -----------------------------
 

@@ -19,6 +19,11 @@ enum class Piktogrammwahl;
 // The design of the designer window.
 const Kartenfensterdesign& DesignerDesign();
 
+// The sample rule that a double click puts into the rule box: four
+// paragraphs joined by CR LF, without a double quote, short enough for the
+// card's normal font.
+QString Beispielspielregel();
+
 class frmKarteikarte : public Kartenfenster {
   Q_OBJECT
  public:
@@ -63,6 +68,29 @@ class frmKarteikarte : public Kartenfenster {
   void txtNr_Change();
   void txtTitel_Change();
   void txtSpielregel_Change();
+  void txtNr_GotFocus();
+  void txtTitel_GotFocus();
+  void txtSpielregel_GotFocus();
+  void txtSpielregel_LostFocus();
+  // Replaces the rule text with the sample rule, without asking.
+  void txtSpielregel_DblClick();
+
+  // The game list panel: show and fill, hide, enlarge and shrink, and a
+  // click on a listed game. A changed card is offered for saving first; a
+  // card that was to be saved but was not stays, with its changes.
+  void cmdListe_Click();
+  void cmdListeAus_Click();
+  void cmdListeGross_Click();
+  void cmdListeKlein_Click();
+  void lstSpiele_Click();
+
+  // The pointer over the card picture (X and Y in twips from its top-left
+  // corner) and over the form pictograms and their frames.
+  void imgKarteikarte_MouseMove(double X, double Y);
+  void imgForm1_MouseMove();
+  void imgForm2_MouseMove();
+  void picForm1_MouseMove();
+  void picForm2_MouseMove();
 
   // Print format check boxes and the output size.
   void chkHintergrund_Click();

@@ -34,8 +34,6 @@ constexpr Platzhalterangaben kPlatzhalter[] = {
     {"frmKarteikarte2", "", " Tumbolinkarte 2", true},
     {"frmKarteikarte3", "", " Tumbolinkarte 3", true},
     {"frmKarteikarte4", "", " Tumbolinkarte 4", true},
-    {"frmSpielesuche", "", " Spielesuche", true},
-    {"frmSpieledateien", "Spieledateien", " Spielauswahl", true},
 };
 
 // A window that stands in for one not built yet: its caption, its Tag and
@@ -90,5 +88,3 @@ void BeendenProgramm() { Karten::BeendenProgramm(); }
 
 // --- Built: they only show their window ------------------------------------
 
-void ZeigenSpielesuche() { ZeigenVorne(&Formular(QStringLiteral("frmSpielesuche"))); }
-void ZeigenSpieledateien() { ZeigenVorne(&Formular(QStringLiteral("frmSpieledateien"))); }

@@ -1,0 +1,480 @@
+// The search window on a copy of the sample card folder: opening and
+// closing, the page switch, the criteria search group by group, the rule
+// that keeps box 0 and the other boxes of a group apart, the colours of the
+// result list, the reset, and opening a found game in the designer.
+#include "card/Karteikartensatz.h"
+#include "card/Kartenfenster.h"
+#include "card/Kartenzustand.h"
+#include "card/frmKarteikarte.h"
+#include "frame/Befehle.h"
+#include "frame/Meldung.h"
+#include "frame/Nachbarn.h"
+#include "games/Spieleauswahl.h"
+#include "games/frmSpielesuche.h"
+#include "hauptfenster_fixture.h"
+#include "platform/controls.h"
+#include "platform/modal.h"
+#include "platform/twips.h"
+#include "test_datei_helfer.h"
+
+#include <QFile>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabBar>
+
+using dateitest::Kartenordner;
+using platform::FormIfLoaded;
+using platform::ScriptedAnswers;
+using platform::VbCheckBox;
+using platform::VbOptionButton;
+
+namespace {
+
+const QColor kGrau(247, 247, 247);
+const QColor kRot(255, 127, 127);
+const QColor kHellgruen(191, 255, 191);
+
+struct Suche : MitHauptfenster {
+  void SetUp() override {
+    MitHauptfenster::SetUp();
+    strKarteikartenpfad = karten.pfad;
+    Karte = {};
+    blnGeaendert = blnLaden = blnSpezialmeldungen = blnMeldungenImmer = false;
+    blnKriterienGeleert = false;
+  }
+  void TearDown() override {
+    MitHauptfenster::TearDown();
+    Karte = {};
+    strKarteikartenname.clear();
+    strTxtDateiname.clear();
+    blnGeaendert = blnLaden = blnOhnePruefung = false;
+  }
+
+  frmSpielesuche& Oeffnen() {
+    ZeigenSpielesuche();
+    auto* f = FormIfLoaded<frmSpielesuche>();
+    if (!f) throw std::runtime_error("no search window");
+    return *f;
+  }
+
+  static QStringList Eintraege(const frmSpielesuche& f) {
+    QStringList liste;
+    for (int i = 0; i < f.lstSpiele->count(); ++i) liste << f.lstSpiele->item(i)->text();
+    return liste;
+  }
+  // The numbers of the listed games.
+  static QStringList Nummern(const frmSpielesuche& f) {
+    QStringList liste;
+    for (const QString& e : Eintraege(f)) liste << e.section(QStringLiteral("  :  "), 0, 0);
+    return liste;
+  }
+  static QString Zaehltext(int n) {
+    return QStringLiteral("Auf die Liste der Spiele treffen alle  [ %1 ]  ausgewählten Kriterien zu!").arg(n);
+  }
+  static QList<int> Angehakt(const QList<VbCheckBox*>& boxen) {
+    QList<int> werte;
+    for (const VbCheckBox* b : boxen) werte << b->value();
+    return werte;
+  }
+
+  Kartenordner karten;
+  ScriptedAnswers antworten;
+};
+
+// --- The window ---------------------------------------------------------------------------
+
+TEST_F(Suche, OpeningListsEveryGameTrimmedAndClosingForgetsEverything) {
+  frmSpielesuche& f = Oeffnen();
+  EXPECT_TRUE(Befehle::instanz().knopfAktiv(17));
+  const QStringList alle = Eintraege(f);
+  ASSERT_EQ(alle.size(), 28);
+  EXPECT_EQ(alle.first(), "M 01-01  :  Luftballontanz");
+  EXPECT_EQ(alle.last(), "M 15-03  :  Wer ist der Täter");
+  EXPECT_EQ(f.fraSpieleliste->title(), "Spieleliste : 28 Spiele gefunden");
+  EXPECT_EQ(Hintergrundfarbe(f.lstSpiele), kGrau);
+  EXPECT_EQ(f.txtInfo->text(), "Auf die Liste der Spiele treffen alle ausgewählten Kriterien zu!");
+  EXPECT_FALSE(FormIfLoaded<frmKarteikarte>()) << "listing opens no game";
+
+  f.chkOrt[3]->click();
+  f.tabAuswahl->setCurrentIndex(4);
+  f.cmdAbbruch->click();
+  EXPECT_FALSE(FormIfLoaded<frmSpielesuche>());
+  EXPECT_FALSE(Befehle::instanz().knopfAktiv(17));
+
+  frmSpielesuche& neu = Oeffnen();
+  EXPECT_EQ(Angehakt(neu.chkOrt), QList<int>(8, 0));
+  EXPECT_TRUE(neu.fraAuswahl[0]->isVisibleTo(&neu));
+  EXPECT_FALSE(neu.fraAuswahl[4]->isVisibleTo(&neu));
+  EXPECT_EQ(Eintraege(neu).size(), 28);
+}
+
+TEST_F(Suche, TabsShowTheirPageAlone) {
+  frmSpielesuche& f = Oeffnen();
+  ASSERT_EQ(f.tabAuswahl->count(), 8);
+  for (int seite : {4, 6, 1, 0}) {
+    f.tabAuswahl->setCurrentIndex(seite);
+    for (int k = 0; k < 8; ++k) EXPECT_EQ(f.fraAuswahl[k]->isVisibleTo(&f), k == seite) << seite << " " << k;
+  }
+  f.tabAuswahl->setCurrentIndex(4);
+  EXPECT_TRUE(f.chkOrt[1]->isVisibleTo(&f));
+  EXPECT_TRUE(f.chkWann[1]->isVisibleTo(&f));
+  f.tabAuswahl->setCurrentIndex(6);
+  EXPECT_TRUE(f.chkBeteiligung[8]->isVisibleTo(&f));
+  EXPECT_TRUE(f.optSpielerzahl[7]->isVisibleTo(&f));
+  EXPECT_TRUE(f.chkAnzahl[8]->isVisibleTo(&f));
+}
+
+TEST_F(Suche, APageThatDoesNotExistIsReportedAndLeavesThePagesHidden) {
+  frmSpielesuche& f = Oeffnen();
+  AktivesTabb(8);
+  ASSERT_EQ(antworten.asked().size(), 1);
+  EXPECT_EQ(antworten.asked()[0].kind, "frmMeldung");
+  EXPECT_TRUE(antworten.asked()[0].text.startsWith("SPIELEAUSWAHL : AktivesTabb")) << antworten.asked()[0].text.toStdString();
+  for (int k = 0; k < 8; ++k) EXPECT_FALSE(f.fraAuswahl[k]->isVisibleTo(&f)) << k;
+  AktivesTabb(QStringLiteral("3"));
+  EXPECT_TRUE(f.fraAuswahl[3]->isVisibleTo(&f));
+}
+
+TEST_F(Suche, TheWidthStaysAndTheListGrowsWithTheHeight) {
+  zeigenNormal();
+  frmSpielesuche& f = Oeffnen();
+  QCoreApplication::processEvents();
+  const QSize vorher = f.size();
+  const int liste = f.lstSpiele->height();
+  EXPECT_EQ(vorher.width(), platform::twipsToPixels(10740));
+  EXPECT_EQ(vorher.height(), platform::twipsToPixels(5505)) << "the loaded height is raised to the least one";
+  // Dragging the frame as the user does.
+  QWidget* rahmen = Fensterrahmen(&f);
+  const QSize rahmenVorher = rahmen->size();
+  rahmen->resize(rahmenVorher.width() + 80, rahmenVorher.height() + 150);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(f.width(), vorher.width());
+  EXPECT_EQ(f.lstSpiele->height(), liste + f.height() - vorher.height());
+  EXPECT_GT(f.lstSpiele->height(), liste);
+  EXPECT_EQ(f.fraSpieleliste->height() - f.lstSpiele->height(), platform::twipsToPixels(585));
+  rahmen->resize(rahmenVorher.width(), 100);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(f.height(), vorher.height());
+}
+
+TEST_F(Suche, MissingDatabaseLeavesTheListEmptyWithItsNotice) {
+  QFile::remove(karten(QStringLiteral("Daten/Spieledatenbank.TXT")));
+  frmSpielesuche& f = Oeffnen();
+  ASSERT_EQ(antworten.asked().size(), 1);
+  EXPECT_EQ(antworten.asked()[0].kind, "frmMeldung");
+  EXPECT_TRUE(antworten.asked()[0].text.startsWith("Die Datei  [ Spieledatenbank.TXT ]  im Verzeichnis \r\n[ "));
+  EXPECT_EQ(f.lstSpiele->count(), 0);
+  EXPECT_EQ(f.fraSpieleliste->title(), "Spieleliste (gefundene Spiele)");
+
+  f.chkOrt[1]->click();
+  EXPECT_EQ(antworten.asked().size(), 2) << "every search says so again";
+  EXPECT_EQ(f.txtInfo->text(), "Auf die Liste der Spiele treffen alle ausgewählten Kriterien zu!");
+}
+
+// --- The search ------------------------------------------------------------------------------
+
+struct Kriterienfall {
+  const char* name;
+  QList<VbCheckBox*> frmSpielesuche::*boxen;
+  QList<VbOptionButton*> frmSpielesuche::*optionen;
+  int index;
+  QStringList nummern;
+};
+
+TEST_F(Suche, EachGroupNarrowsByItsColumn) {
+  const Kriterienfall faelle[] = {
+      {"material", &frmSpielesuche::chkMatKat, nullptr, 3, {"M 03-01", "M 03-02"}},
+      {"category", &frmSpielesuche::chkGruKat, nullptr, 8, {"M 15-03"}},
+      {"kind", nullptr, &frmSpielesuche::optSpieleart, 4, {"M 11-03", "M 15-02"}},
+      {"form", &frmSpielesuche::chkForm, nullptr, 4, {"M 12-01"}},
+      {"place", &frmSpielesuche::chkOrt, nullptr, 2, {"M 11-01"}},
+      {"time", &frmSpielesuche::chkWann, nullptr, 5, {"M 11-03", "M 14-02"}},
+      {"character", &frmSpielesuche::chkCharacter, nullptr, 1, {"M 03-01", "M 06-01"}},
+      {"players", nullptr, &frmSpielesuche::optSpielerzahl, 4, {"M 05-02"}},
+      {"participation", &frmSpielesuche::chkBeteiligung, nullptr, 8, {"M 04-01"}},
+      {"group size", &frmSpielesuche::chkAnzahl, nullptr, 8, {"M 11-01", "M 14-04"}},
+      {"special", &frmSpielesuche::chkSpezial, nullptr, 2, {"M 07-01", "M 11-01", "M 14-03", "M 14-04"}},
+  };
+  for (const Kriterienfall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    frmSpielesuche& f = Oeffnen();
+    if (fall.boxen)
+      (f.*fall.boxen)[fall.index]->click();
+    else
+      (f.*fall.optionen)[fall.index]->click();
+    EXPECT_EQ(Nummern(f), fall.nummern);
+    EXPECT_EQ(f.fraSpieleliste->title(),
+              QStringLiteral("Spieleliste :  %1 Spiele gefunden").arg(fall.nummern.size()));
+    EXPECT_EQ(f.txtInfo->text(), Zaehltext(1));
+    EXPECT_EQ(intAnzahlKriterien, 1);
+    SchliessenFenster(&f);
+  }
+}
+
+TEST_F(Suche, CriteriaOfOneAndOfSeveralGroupsMustAllHold) {
+  frmSpielesuche& f = Oeffnen();
+  f.chkOrt[1]->click();
+  f.chkOrt[7]->click();
+  EXPECT_EQ(Nummern(f), (QStringList{"M 01-01", "M 13-01", "M 13-02", "M 15-02"}));
+  EXPECT_EQ(Eintraege(f).first(), "M 01-01  :  Luftballontanz");
+  f.optSpieleart[1]->click();
+  EXPECT_EQ(Nummern(f), (QStringList{"M 01-01", "M 13-01", "M 13-02"}));
+  EXPECT_EQ(f.txtInfo->text(), Zaehltext(3));
+  f.chkMatKat[0]->click();
+  EXPECT_EQ(Nummern(f).size(), 3) << "box 0 keeps every game";
+  EXPECT_EQ(f.txtInfo->text(), Zaehltext(3)) << "box 0 is not counted";
+}
+
+TEST_F(Suche, NothingFoundShowsTheNoResultEntryAndLaterGroupsStillCount) {
+  frmSpielesuche& f = Oeffnen();
+  f.chkMatKat[1]->click();
+  f.chkMatKat[2]->click();  // no game has balloons and balls
+  EXPECT_EQ(Eintraege(f), QStringList{"Nichts mehr gefunden!"});
+  EXPECT_EQ(f.fraSpieleliste->title(), "Spieleliste : kein Spiel gefunden");
+  EXPECT_EQ(Hintergrundfarbe(f.lstSpiele), kRot);
+  EXPECT_TRUE(f.lstSpiele->isVisibleTo(&f));
+  f.chkOrt[1]->click();
+  f.chkSpezial[1]->click();
+  EXPECT_EQ(Eintraege(f), QStringList{"Nichts mehr gefunden!"});
+  EXPECT_EQ(f.fraSpieleliste->title(), "Spieleliste : kein Spiel gefunden");
+  EXPECT_EQ(f.txtInfo->text(), Zaehltext(4));
+  EXPECT_EQ(antworten.asked().size(), 0) << "an empty result is no error";
+}
+
+TEST_F(Suche, AGameRowWithoutNumberIsNoGame) {
+  // A database whose second game has lost its number.
+  QString pfad = karten(QStringLiteral("Daten/Spieledatenbank.TXT"));
+  QByteArray inhalt = dateitest::Inhalt(pfad);
+  QList<QByteArray> zeilen = inhalt.split('\n');
+  ASSERT_TRUE(zeilen[200].startsWith("Nr;M 01-02"));
+  zeilen[200] = "Nr;\r";
+  dateitest::Schreiben(pfad, zeilen.join('\n'));
+  frmSpielesuche& f = Oeffnen();
+  f.chkMatKat[1]->click();
+  EXPECT_EQ(Nummern(f), QStringList{"M 01-01"});
+  EXPECT_EQ(f.fraSpieleliste->title(), "Spieleliste :  1 Spiele gefunden");
+  EXPECT_EQ(Hintergrundfarbe(f.lstSpiele), kGrau);
+}
+
+// --- Box 0 and the other boxes of a group ------------------------------------------------
+
+TEST_F(Suche, BoxZeroAndTheOtherBoxesOfAGroupExcludeEachOther) {
+  frmSpielesuche& f = Oeffnen();
+  f.chkOrt[3]->click();
+  f.chkOrt[5]->click();
+  EXPECT_EQ(Angehakt(f.chkOrt), (QList<int>{0, 0, 0, 1, 0, 1, 0, 0}));
+
+  int vorher = f.suchlaeufe;
+  f.chkOrt[0]->click();
+  EXPECT_EQ(Angehakt(f.chkOrt), (QList<int>{1, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(f.suchlaeufe - vorher, 3) << "once per box it unticks and once at the end";
+  EXPECT_EQ(Nummern(f).size(), 28);
+
+  vorher = f.suchlaeufe;
+  f.chkOrt[4]->click();
+  EXPECT_EQ(Angehakt(f.chkOrt), (QList<int>{0, 0, 0, 0, 1, 0, 0, 0}));
+  EXPECT_EQ(f.suchlaeufe - vorher, 2);
+
+  f.chkOrt[4]->click();
+  EXPECT_EQ(Angehakt(f.chkOrt), QList<int>(8, 0));
+  EXPECT_EQ(Nummern(f).size(), 28) << "a group without a ticked box does not narrow";
+  EXPECT_EQ(f.txtInfo->text(), Zaehltext(0));
+
+  // Another group keeps its own state.
+  f.chkWann[2]->click();
+  f.chkOrt[0]->click();
+  EXPECT_EQ(Angehakt(f.chkWann), (QList<int>{0, 0, 1, 0, 0, 0}));
+  EXPECT_EQ(Nummern(f), (QStringList{"M 06-01", "M 14-04"}));
+}
+
+// --- Colours of the kind of game -----------------------------------------------------------
+
+TEST_F(Suche, KindOfGameColoursTheListUntilTheNextSearch) {
+  frmSpielesuche& f = Oeffnen();
+  f.optSpieleart[3]->click();
+  EXPECT_EQ(Hintergrundfarbe(f.lstSpiele), QColor(191, 255, 255));
+  f.optSpieleart[7]->click();
+  EXPECT_EQ(Hintergrundfarbe(f.lstSpiele), QColor(196, 192, 184));
+  f.optSpieleart[0]->click();
+  EXPECT_EQ(Hintergrundfarbe(f.lstSpiele), kGrau);
+  EXPECT_EQ(Nummern(f).size(), 28) << "option 0 does not narrow";
+
+  f.optSpieleart[3]->click();
+  f.chkMatKat[1]->click();
+  EXPECT_EQ(Hintergrundfarbe(f.lstSpiele), kRot) << "no kind-3 game with balloons";
+  f.optSpieleart[1]->click();
+  EXPECT_EQ(Nummern(f), (QStringList{"M 01-01", "M 01-02"}));
+  EXPECT_EQ(Hintergrundfarbe(f.lstSpiele), QColor(255, 191, 191));
+  f.chkGruKat[4]->click();
+  EXPECT_EQ(Hintergrundfarbe(f.lstSpiele), kGrau) << "the search paints the list again";
+}
+
+// --- The reset -----------------------------------------------------------------------------
+
+TEST_F(Suche, ResetAnsweredNeinChangesNothing) {
+  frmSpielesuche& f = Oeffnen();
+  f.chkOrt[2]->click();
+  antworten.then(AntwortNein);
+  f.cmdLeeren->click();
+  ASSERT_EQ(antworten.asked().size(), 1);
+  EXPECT_EQ(antworten.asked()[0].kind, "frmNachricht");
+  EXPECT_EQ(antworten.asked()[0].title, "Spieleauswahl aufheben");
+  EXPECT_EQ(f.chkOrt[2]->value(), 1);
+  EXPECT_EQ(Nummern(f), QStringList{"M 11-01"});
+}
+
+TEST_F(Suche, ResetAnsweredJaClearsEveryCriterionAndListsAllGames) {
+  frmSpielesuche& f = Oeffnen();
+  f.chkBeteiligung[6]->click();
+  f.chkBeteiligung[8]->click();
+  f.optSpielerzahl[7]->click();
+  f.chkMatKat[10]->click();
+  EXPECT_EQ(Eintraege(f), QStringList{"Nichts mehr gefunden!"}) << "no game with both marks";
+
+  const int vorher = f.suchlaeufe;
+  antworten.then(AntwortAbbrechen).then(AntwortJa);  // asked until Ja or Nein
+  f.cmdLeeren->click();
+  EXPECT_EQ(antworten.asked().size(), 2);
+  EXPECT_EQ(f.suchlaeufe - vorher, 3) << "one search per unticked box";
+  EXPECT_EQ(Angehakt(f.chkBeteiligung), QList<int>(9, 0));
+  EXPECT_EQ(Angehakt(f.chkMatKat), QList<int>(16, 0));
+  for (const VbOptionButton* o : f.optSpielerzahl) EXPECT_FALSE(o->value());
+  EXPECT_EQ(Eintraege(f).size(), 28);
+  EXPECT_EQ(Eintraege(f).first(), "M 01-01  :  Luftballontanz");
+  EXPECT_EQ(Hintergrundfarbe(f.lstSpiele), kHellgruen);
+  EXPECT_EQ(f.fraSpieleliste->title(), "Spieleliste :  28 Spiele gefunden");
+  EXPECT_EQ(f.txtInfo->text(), Zaehltext(0));
+  EXPECT_FALSE(blnKriterienGeleert) << "the searches of the reset set it back";
+
+  // The boxes work as before after the reset.
+  f.chkBeteiligung[8]->click();
+  EXPECT_EQ(Nummern(f), QStringList{"M 04-01"});
+}
+
+TEST_F(Suche, ResetWithoutDatabaseSaysSoAndKeepsTheList) {
+  frmSpielesuche& f = Oeffnen();
+  f.chkOrt[2]->click();
+  ASSERT_TRUE(QFile::remove(karten(QStringLiteral("Daten/Spieledatenbank.TXT"))));
+  antworten.then(AntwortJa);
+  f.cmdLeeren->click();
+  ASSERT_EQ(antworten.asked().size(), 3) << "the question, the search of the unticked box, the listing";
+  EXPECT_EQ(antworten.asked()[1].kind, "frmMeldung");
+  EXPECT_EQ(antworten.asked()[2].kind, "frmMeldung");
+  EXPECT_EQ(f.chkOrt[2]->value(), 0);
+  EXPECT_EQ(Nummern(f), QStringList{"M 11-01"});
+}
+
+// --- Opening a found game ------------------------------------------------------------------
+
+struct GefundenesSpiel : Suche {
+  // Picks an entry as the user does: by mouse or arrow key.
+  static void Waehlen(frmSpielesuche& f, const QString& nummer) {
+    for (int i = 0; i < f.lstSpiele->count(); ++i)
+      if (f.lstSpiele->item(i)->text().startsWith(nummer)) {
+        f.lstSpiele->setCurrentRow(i);
+        return;
+      }
+    ADD_FAILURE() << "not listed: " << nummer.toStdString();
+  }
+};
+
+TEST_F(GefundenesSpiel, APickedGameOpensInTheDesigner) {
+  frmSpielesuche& f = Oeffnen();
+  f.chkMatKat[14]->click();
+  Waehlen(f, QStringLiteral("M 14-02"));
+  auto* d = FormIfLoaded<frmKarteikarte>();
+  ASSERT_TRUE(d);
+  EXPECT_FALSE(d->isHidden());
+  EXPECT_EQ(d->txtTitel->text(), "Blinde Kuh");
+  EXPECT_EQ(d->txtNr->text(), "M 14-02");
+  EXPECT_EQ(strDateiname, karten(QStringLiteral("M 14 sonstiges Material/M 14-02 Blinde Kuh.tmb")));
+  EXPECT_EQ(strKarteikartenname, "M 14-02 Blinde Kuh.tmb");
+  EXPECT_FALSE(blnGeaendert);
+  EXPECT_EQ(antworten.asked().size(), 0);
+
+  // The next game by the arrow key, and a double click.
+  Waehlen(f, QStringLiteral("M 14-03"));
+  EXPECT_EQ(d->txtTitel->text(), "Wer weiß es");
+  {
+    const QSignalBlocker sperre(f.lstSpiele);
+    f.lstSpiele->setCurrentRow(Nummern(f).indexOf(QStringLiteral("M 14-01")));
+  }
+  f.lstSpiele_DblClick();
+  EXPECT_EQ(d->txtTitel->text(), "Kim-Spiel");
+  EXPECT_EQ(antworten.asked().size(), 0);
+}
+
+TEST_F(GefundenesSpiel, AClickRestoresAMinimisedDesignerAndNamesThePathWithSpecialNotices) {
+  zeigenNormal();
+  frmSpielesuche& f = Oeffnen();
+  Waehlen(f, QStringLiteral("M 03-01"));
+  auto* d = FormIfLoaded<frmKarteikarte>();
+  ASSERT_TRUE(d);
+  SetzenMinimiert(d);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(Fensterrahmen(d)->isMinimized());
+
+  blnSpezialmeldungen = true;
+  antworten.then(platform::vbOK);
+  Waehlen(f, QStringLiteral("M 14-05"));
+  ASSERT_EQ(antworten.asked().size(), 1);
+  EXPECT_EQ(antworten.asked()[0].kind, "MsgBox");
+  EXPECT_EQ(antworten.asked()[0].text,
+            "Dateiname : " + karten(QStringLiteral("M 14 sonstiges Material/M 14-05 Plumpsack.tmb")));
+  EXPECT_FALSE(Fensterrahmen(d)->isMinimized());
+  EXPECT_EQ(d->txtTitel->text(), "Plumpsack");
+
+  f.lstSpiele_DblClick();
+  EXPECT_EQ(antworten.asked().size(), 1) << "the double click shows no path";
+}
+
+TEST_F(GefundenesSpiel, AChangedCardIsOfferedForSavingFirst) {
+  frmSpielesuche& f = Oeffnen();
+  Waehlen(f, QStringLiteral("M 03-01"));
+  auto* d = FormIfLoaded<frmKarteikarte>();
+  ASSERT_TRUE(d);
+  d->txtTitel->setText(QStringLiteral("Geänderte Staffel"));
+  ASSERT_TRUE(blnGeaendert);
+
+  // Closing the question opens nothing.
+  antworten.then(AntwortGeschlossen);
+  Waehlen(f, QStringLiteral("M 15-01"));
+  ASSERT_EQ(antworten.asked().size(), 1);
+  EXPECT_EQ(antworten.asked()[0].kind, "frmNachricht");
+  EXPECT_EQ(antworten.asked()[0].title, "Tumbolin wechseln");
+  EXPECT_EQ(d->txtTitel->text(), "Geänderte Staffel");
+
+  // Nein: the found game replaces it without saving.
+  antworten.then(AntwortNein);
+  Waehlen(f, QStringLiteral("M 15-02"));
+  EXPECT_EQ(antworten.asked().size(), 2);
+  EXPECT_EQ(d->txtTitel->text(), "Namenskette");
+  EXPECT_FALSE(blnGeaendert);
+  EXPECT_FALSE(dateitest::Inhalt(karten(dateitest::kZeitungsstaffel)).contains("Geänderte"));
+}
+
+TEST_F(GefundenesSpiel, AListedGameWithoutFileGivesTheNoticeAndTheDesignerKeepsItsCard) {
+  frmSpielesuche& f = Oeffnen();
+  Waehlen(f, QStringLiteral("M 03-01"));
+  auto* d = FormIfLoaded<frmKarteikarte>();
+  ASSERT_TRUE(d);
+  ASSERT_TRUE(QFile::remove(karten(QStringLiteral("M 14 sonstiges Material/M 14-02 Blinde Kuh.tmb"))));
+  Waehlen(f, QStringLiteral("M 14-02"));
+  ASSERT_EQ(antworten.asked().size(), 1);
+  EXPECT_EQ(antworten.asked()[0].kind, "frmMeldung");
+  EXPECT_EQ(antworten.asked()[0].text,
+            "Die Datei\r\n[ M 14-02 Blinde Kuh.tmb ]\r\ngibt es wahrscheinlich nicht!\r\n\r\n"
+            "(Die Datei ist möglicherweise nur in der Datenbank aufgeführt.)");
+  EXPECT_EQ(d->txtTitel->text(), "Zeitungsstaffel");
+
+  f.chkMatKat[1]->click();
+  f.chkMatKat[2]->click();
+  Waehlen(f, QStringLiteral("Nichts mehr gefunden!"));
+  ASSERT_EQ(antworten.asked().size(), 2);
+  EXPECT_TRUE(antworten.asked()[1].text.contains("[ Nichts mehr gefunden!.tmb ]"));
+  EXPECT_EQ(d->txtTitel->text(), "Zeitungsstaffel");
+}
+
+}  // namespace
