@@ -474,7 +474,8 @@ TEST(Kartendruck_Pdf, PrintedCardsMakeOnePageOfTheSheetsPaper) {
   ASSERT_TRUE(ordner.isValid());
   platform::WindowRegistry::instance().reset();
   Karte = {};
-  const QString a4hoch = ordner.filePath("a4hoch.pdf"), a3quer = ordner.filePath("a3quer.pdf"),
+  // The first goes into a documents folder that does not exist yet.
+  const QString a4hoch = ordner.filePath("Dokumente/a4hoch.pdf"), a3quer = ordner.filePath("a3quer.pdf"),
                 vier = ordner.filePath("vier.pdf");
   frmKarteikarte& designer = platform::Form<frmKarteikarte>();
   Fuellen(designer, Beispielkarte("M 14-01"));

@@ -3,6 +3,8 @@
 #include "platform/printer.h"
 #include "platform/vberror.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPageSize>
@@ -211,6 +213,9 @@ bool PrinterSurface::beginDocument() {
   if (paperSize().isValid() && !paperSize().isEmpty())
     p.setPageSize(QPageSize(paperSize(), QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch));
   p.setPageOrientation(orientation() == OrientationLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+  // A PDF file goes into its folder, which a new user may not have yet.
+  if (p.outputFormat() == QPrinter::PdfFormat && !p.outputFileName().isEmpty())
+    QDir().mkpath(QFileInfo(p.outputFileName()).absolutePath());
   if (!d_->painter.begin(&p)) return false;
   d_->painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
   return true;
