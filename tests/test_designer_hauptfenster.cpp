@@ -6,6 +6,7 @@
 #include "card/frmKarteikarte.h"
 #include "frame/Kartensatzbefehle.h"
 #include "hauptfenster_fixture.h"
+#include "platform/modal.h"
 #include "sheets/Blattfenster.h"
 
 #include <QMdiArea>
@@ -50,6 +51,8 @@ TEST_F(DesignerImHauptfenster, DesignerOpensAsChildWindowAtTheTopLeft) {
 }
 
 TEST_F(DesignerImHauptfenster, FourSheetWindowsSetTheMainWindowSizeAndAreArranged) {
+  // A card folder without its game database gives each window a notice.
+  platform::ScriptedAnswers antworten;
   mdi->showMaximized();
   QCoreApplication::processEvents();
   Karten::OeffnenVierKarteikarten();
