@@ -323,3 +323,18 @@ QLabel* ErzeugenMarkenelement(QVector<QLabel*>& feld, int k) {
   feld[k] = e;
   return e;
 }
+
+const QStringList kTippsSpieleart = {
+    QStringLiteral(" Bewegungsspiele "),      QStringLiteral(" Geschicklichkeitsspiele "),
+    QStringLiteral(" Konzentrationsspiele "), QStringLiteral(" Aufteilungs- und Kennenlernspiele "),
+    QStringLiteral(" Quizspiele "),           QStringLiteral(" Dorf- und Geländespiele "),
+    QStringLiteral(" sonstige Spiele "),
+};
+const QStringList kGruppen = {QStringLiteral("alle"), QStringLiteral("viele"), QStringLiteral("wenige"),
+                              QStringLiteral("einzelne")};
+const QStringList kAnzahlen = {QStringLiteral("bis 5"), QStringLiteral("6-10"), QStringLiteral("11-20"),
+                               QStringLiteral("ab 21")};
+
+void SetzenLinks(QWidget* w, double links) { w->move(platform::twipsToPixels(links), w->y()); }
+void SetzenOben(QWidget* w, double oben) { w->move(w->x(), platform::twipsToPixels(oben)); }
+double ObenVon(const QWidget* w) { return platform::pixelsToTwips(w->y()); }

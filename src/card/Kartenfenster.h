@@ -17,6 +17,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <QWidget>
 
@@ -87,6 +88,17 @@ QColor Hintergrundfarbe(const QWidget* w);
 QColor Schriftfarbe(const QWidget* w);
 void SetzenHintergrundfarbe(QWidget* w, const QColor& farbe);
 void SetzenSchriftfarbe(QWidget* w, const QColor& farbe);
+
+// What the card windows share of their marks: the tool tips of the seven
+// game-type marks, the four groups of participation and of group size.
+extern const QStringList kTippsSpieleart;
+extern const QStringList kGruppen;
+extern const QStringList kAnzahlen;
+
+// A control's Left or Top set in twips, its Top read in twips.
+void SetzenLinks(QWidget* w, double links);
+void SetzenOben(QWidget* w, double oben);
+double ObenVon(const QWidget* w);
 
 class Kartenfenster : public QWidget {
   Q_OBJECT

@@ -79,21 +79,6 @@ const QStringList kTippsMatKat = {
     QStringLiteral(" Spiel mit sonstigem Material "),
     QStringLiteral(" Spiel ohne besonderem Material "),
 };
-const QStringList kTippsSpieleart = {
-    QStringLiteral(" Bewegungsspiele "),  QStringLiteral(" Geschicklichkeitsspiele "),
-    QStringLiteral(" Konzentrationsspiele "), QStringLiteral(" Aufteilungs- und Kennenlernspiele "),
-    QStringLiteral(" Quizspiele "),       QStringLiteral(" Dorf- und Geländespiele "),
-    QStringLiteral(" sonstige Spiele "),
-};
-const QStringList kGruppen = {QStringLiteral("alle"), QStringLiteral("viele"), QStringLiteral("wenige"),
-                              QStringLiteral("einzelne")};
-const QStringList kAnzahlen = {QStringLiteral("bis 5"), QStringLiteral("6-10"), QStringLiteral("11-20"),
-                               QStringLiteral("ab 21")};
-
-// A twips rectangle's Left, Top, Width or Height of a control.
-void SetzenLinks(QWidget* w, double links) { w->move(twipsToPixels(links), w->y()); }
-void SetzenOben(QWidget* w, double oben) { w->move(w->x(), twipsToPixels(oben)); }
-double ObenVon(const QWidget* w) { return pixelsToTwips(w->y()); }
 
 // The format panel of the designer: its widgets are its state, and
 // setting them runs their handlers by the rules of the controls.

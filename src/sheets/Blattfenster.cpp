@@ -65,20 +65,6 @@ const QStringList kTippsMatKat = {
     QStringLiteral(" Spiel mit Stühlen / Tischen "),    QStringLiteral(" Spiel mit sonstigem Material "),
     QStringLiteral(" Spiel ohne besonderem Material "),
 };
-const QStringList kTippsSpieleart = {
-    QStringLiteral(" Bewegungsspiele "),      QStringLiteral(" Geschicklichkeitsspiele "),
-    QStringLiteral(" Konzentrationsspiele "), QStringLiteral(" Aufteilungs- und Kennenlernspiele "),
-    QStringLiteral(" Quizspiele "),           QStringLiteral(" Dorf- und Geländespiele "),
-    QStringLiteral(" sonstige Spiele "),
-};
-const QStringList kGruppen = {QStringLiteral("alle"), QStringLiteral("viele"), QStringLiteral("wenige"),
-                              QStringLiteral("einzelne")};
-const QStringList kAnzahlen = {QStringLiteral("bis 5"), QStringLiteral("6-10"), QStringLiteral("11-20"),
-                               QStringLiteral("ab 21")};
-
-void SetzenLinks(QWidget* w, double links) { w->move(twipsToPixels(links), w->y()); }
-void SetzenOben(QWidget* w, double oben) { w->move(w->x(), twipsToPixels(oben)); }
-double ObenVon(const QWidget* w) { return pixelsToTwips(w->y()); }
 
 // The close button's picture: a red cross and the four cards.
 QPixmap Schliessenbild() {
