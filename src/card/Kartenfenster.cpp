@@ -338,3 +338,22 @@ const QStringList kAnzahlen = {QStringLiteral("bis 5"), QStringLiteral("6-10"), 
 void SetzenLinks(QWidget* w, double links) { w->move(platform::twipsToPixels(links), w->y()); }
 void SetzenOben(QWidget* w, double oben) { w->move(w->x(), platform::twipsToPixels(oben)); }
 double ObenVon(const QWidget* w) { return platform::pixelsToTwips(w->y()); }
+
+void ErzeugenGruppenmarken(QVector<QLabel*>& hell, QVector<QLabel*>& voll, const QString& tippVoll,
+                           const QString& tippHell, const QStringList& gruppen, platform::ResumeNext& weiter) {
+  auto element = [](const QVector<QLabel*>& feld, int k) {
+    QLabel* l = feld.value(k);
+    if (!l) platform::raiseError(platform::err::SubscriptOutOfRange);
+    return l;
+  };
+  for (int k = 1; k <= 4; ++k) {
+    weiter([&] {
+      QLabel* h = ErzeugenMarkenelement(hell, k);
+      SetzenOben(h, ObenVon(element(voll, 0)) + (k - 1) * 480);
+      SetzenLinks(h, 10440);
+    });
+    weiter([&] { SetzenOben(ErzeugenMarkenelement(voll, k), ObenVon(element(voll, 0)) + (k - 1) * 480); });
+  }
+  for (int k = 1; k <= 4; ++k) weiter([&] { element(voll, k)->setToolTip(tippVoll.arg(gruppen.value(k - 1))); });
+  for (int k = 1; k <= 4; ++k) weiter([&] { element(hell, k)->setToolTip(tippHell.arg(gruppen.value(k - 1))); });
+}

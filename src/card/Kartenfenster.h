@@ -12,6 +12,7 @@
 
 #include "card/Piktogramme.h"
 #include "platform/controls.h"
+#include "platform/vberror.h"
 
 #include <QColor>
 #include <QHash>
@@ -230,6 +231,14 @@ class Kartenfenster : public QWidget {
 // place, size, picture, colours, tool tip), hidden. The array grows as
 // needed.
 QLabel* ErzeugenMarkenelement(QVector<QLabel*>& feld, int k);
+
+// Creates the conditional and the full marks of the four groups of
+// participation or group size from their templates: both of a group on
+// the full mark's spot, the groups 480 twips apart, then their tool tips
+// (the group's name put into each text). Each step is passed over when it
+// fails.
+void ErzeugenGruppenmarken(QVector<QLabel*>& hell, QVector<QLabel*>& voll, const QString& tippVoll,
+                           const QString& tippHell, const QStringList& gruppen, platform::ResumeNext& weiter);
 
 // The font of the card windows: a sans serif of the size of the original's
 // 8.25 point MS Sans Serif.

@@ -408,36 +408,14 @@ void frmKarteikarte::Form_Load() {
   // one spot.
   weiter([&] { SetzenListenhoehe(cmbBeteiligung, 12); });
   weiter([&] { AnfuegenZeilen(cmbBeteiligung, Listeneintraege(Auswahlliste::Beteiligung)); });
-  for (int k = 1; k <= 4; ++k) {
-    weiter([&] {
-      QLabel* hell = ErzeugenMarkenelement(picBeteiligungHell, k);
-      SetzenOben(hell, ObenVon(picBeteiligung.at(0)) + (k - 1) * 480);
-      SetzenLinks(hell, 10440);
-    });
-    weiter([&] { SetzenOben(ErzeugenMarkenelement(picBeteiligung, k), ObenVon(picBeteiligung.at(0)) + (k - 1) * 480); });
-  }
-  for (int k = 1; k <= 4; ++k)
-    weiter([&] { picBeteiligung.at(k)->setToolTip(QStringLiteral(" Beteiligung : %1 Spieler ").arg(kGruppen[k - 1])); });
-  for (int k = 1; k <= 4; ++k)
-    weiter([&] {
-      picBeteiligungHell.at(k)->setToolTip(QStringLiteral(" bedingte Beteiligung : %1 Spieler ").arg(kGruppen[k - 1]));
-    });
+  ErzeugenGruppenmarken(picBeteiligungHell, picBeteiligung, QStringLiteral(" Beteiligung : %1 Spieler "),
+                        QStringLiteral(" bedingte Beteiligung : %1 Spieler "), kGruppen, weiter);
 
   // Group-size marks.
   weiter([&] { SetzenListenhoehe(cmbAnzahl, 12); });
   weiter([&] { AnfuegenZeilen(cmbAnzahl, Listeneintraege(Auswahlliste::Anzahl)); });
-  for (int k = 1; k <= 4; ++k) {
-    weiter([&] {
-      QLabel* hell = ErzeugenMarkenelement(picAnzahlHell, k);
-      SetzenOben(hell, ObenVon(picAnzahl.at(0)) + (k - 1) * 480);
-      SetzenLinks(hell, 10440);
-    });
-    weiter([&] { SetzenOben(ErzeugenMarkenelement(picAnzahl, k), ObenVon(picAnzahl.at(0)) + (k - 1) * 480); });
-  }
-  for (int k = 1; k <= 4; ++k)
-    weiter([&] { picAnzahl.at(k)->setToolTip(QStringLiteral(" %1 Spieler ").arg(kAnzahlen[k - 1])); });
-  for (int k = 1; k <= 4; ++k)
-    weiter([&] { picAnzahlHell.at(k)->setToolTip(QStringLiteral(" bedingt %1 Spieler ").arg(kAnzahlen[k - 1])); });
+  ErzeugenGruppenmarken(picAnzahlHell, picAnzahl, QStringLiteral(" %1 Spieler "), QStringLiteral(" bedingt %1 Spieler "),
+                        kAnzahlen, weiter);
 
   // Special marks.
   weiter([&] { SetzenListenhoehe(cmbSpezial, 6); });

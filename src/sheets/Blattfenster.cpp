@@ -297,43 +297,14 @@ void Blattfenster::Form_Load() {
   // spot, groups 480 twips apart.
   weiter([&] { SetzenListenhoehe(cmbBeteiligung, 12); });
   weiter([&] { AnfuegenZeilen(cmbBeteiligung, Blattzeilen(Auswahlliste::Beteiligung)); });
-  for (int g = 1; g <= 4; ++g) {
-    weiter([&] {
-      QLabel* hell = ErzeugenMarkenelement(picBeteiligungHell, g);
-      SetzenOben(hell, ObenVon(Markenbild(picBeteiligung, 0)) + 480 * (g - 1));
-      SetzenLinks(hell, 10440);
-    });
-    weiter([&] {
-      SetzenOben(ErzeugenMarkenelement(picBeteiligung, g), ObenVon(Markenbild(picBeteiligung, 0)) + 480 * (g - 1));
-    });
-  }
-  for (int g = 1; g <= 4; ++g)
-    weiter([&] {
-      Markenbild(picBeteiligung, g)->setToolTip(QStringLiteral(" Beteiligung : %1 Spieler ").arg(kGruppen[g - 1]));
-    });
-  for (int g = 1; g <= 4; ++g)
-    weiter([&] {
-      Markenbild(picBeteiligungHell, g)
-          ->setToolTip(QStringLiteral(" bedingte Beteiligung : %1 Spieler ").arg(kGruppen[g - 1]));
-    });
+  ErzeugenGruppenmarken(picBeteiligungHell, picBeteiligung, QStringLiteral(" Beteiligung : %1 Spieler "),
+                        QStringLiteral(" bedingte Beteiligung : %1 Spieler "), kGruppen, weiter);
 
   // Group sizes and special marks.
   weiter([&] { SetzenListenhoehe(cmbAnzahl, 10); });
   weiter([&] { AnfuegenZeilen(cmbAnzahl, Blattzeilen(Auswahlliste::Anzahl)); });
-  for (int g = 1; g <= 4; ++g) {
-    weiter([&] {
-      QLabel* hell = ErzeugenMarkenelement(picAnzahlHell, g);
-      SetzenOben(hell, ObenVon(Markenbild(picAnzahl, 0)) + 480 * (g - 1));
-      SetzenLinks(hell, 10440);
-    });
-    weiter([&] { SetzenOben(ErzeugenMarkenelement(picAnzahl, g), ObenVon(Markenbild(picAnzahl, 0)) + 480 * (g - 1)); });
-  }
-  for (int g = 1; g <= 4; ++g)
-    weiter([&] { Markenbild(picAnzahl, g)->setToolTip(QStringLiteral(" %1 Spieler ").arg(kAnzahlen[g - 1])); });
-  for (int g = 1; g <= 4; ++g)
-    weiter([&] {
-      Markenbild(picAnzahlHell, g)->setToolTip(QStringLiteral(" bedingt %1 Spieler ").arg(kAnzahlen[g - 1]));
-    });
+  ErzeugenGruppenmarken(picAnzahlHell, picAnzahl, QStringLiteral(" %1 Spieler "), QStringLiteral(" bedingt %1 Spieler "),
+                        kAnzahlen, weiter);
   weiter([&] { SetzenListenhoehe(cmbSpezial, 6); });
   weiter([&] { AnfuegenZeilen(cmbSpezial, Blattzeilen(Auswahlliste::Spezial)); });
   for (int i = 1; i <= 2; ++i)
