@@ -276,7 +276,7 @@ TEST_F(Oeffnen, AFileThatCannotBeReadLeavesTheShownCardAsItWas) {
       {"text in a Boolean item", mitZeile(61, "vielleicht"), false},
       {"a stray quote in the number", mitZeile(1, "\"M 03-01"), false},
       {"a stray quote in the title", mitZeile(3, "\"Zeitungsstaffel"), false},
-      {"a quote inside the rule text", QByteArray(gut).replace("Startlinie auf. Der", "Startlinie auf. \"Der"), false},
+      {"the rule text without its closing quote", QByteArray(gut).replace("gewinnt.\"\r\n", "gewinnt.\r\n"), false},
       {"a file that does not exist", QByteArray(), true},
   };
 
@@ -373,4 +373,24 @@ TEST_F(Oeffnen, AWindowNumberOutsideTheCardWindowsReadsNothing) {
     EXPECT_FALSE(blnLaden);
   }
   EXPECT_EQ(FormIfLoaded<frmKarteikarte>(), nullptr);
+}
+
+TEST_F(Oeffnen, ACardOfTheOriginalWithQuotesInItsTextsOpensWithTheTextsAsTyped) {
+  Karteikartensatz s = Gelesen(Inhalt(karten(kZeitungsstaffel)));
+  s.strTitel = "Der \"Hut\", rot";
+  s.strMaterial = QString::fromUtf8("\"alte\" Zeitungen, 2 Stück");
+  s.strSpielregel = "Einer ruft \"Halt!\"\r\n\"Wer sich bewegt,\" scheidet aus.";
+  const QString datei = karten("M 03 Zeitungen/M 03-01 Der Hut.tmb");
+  Schreiben(datei, Karteikartendatei(s));  // written as the original wrote it, quotes and all
+  antworten.defaultAnswer = QVariant();    // the rule text box's word on each quote
+  Oeffnen_(datei);
+
+  EXPECT_EQ(Gefragt(antworten, 1).filter("Fehler beim Laden").size(), 0) << Text(Gefragt(antworten));
+  EXPECT_EQ(Text(Karte), Text(s));
+  frmKarteikarte& d = Form<frmKarteikarte>();
+  EXPECT_EQ(d.txtTitel->text(), s.strTitel);
+  EXPECT_EQ(d.cmbMaterial->text(), s.strMaterial);
+  EXPECT_EQ(d.txtSpielregel->text(), s.strSpielregel);
+  EXPECT_EQ(d.windowTitle(), " Karteikarte    M 03-01 : Der \"Hut\", rot");
+  EXPECT_FALSE(blnGeaendert);
 }

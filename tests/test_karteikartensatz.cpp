@@ -187,3 +187,46 @@ TEST(Karteikartendatei, MalformedFilesAreRefusedWhole) {
   SeqReader in(mitZeile(32, "zwei"));
   EXPECT_EQ(LesenKarteikartensatz(in, Karteikartensatz{}).intSpieleart, 0);
 }
+
+// The original wrote texts in quotes without escaping anything, so a double
+// quote typed into a text stands in its file as it is. Such a file reads
+// with every text exact: each text ends where the label after it begins.
+TEST(Karteikartendatei, FilesOfTheOriginalWithQuotesInTextsReadExact) {
+  const struct {
+    const char* was;
+    const char* titel;
+    const char* material;
+    const char* regel;
+  } faelle[] = {
+      {"title with a quoted word and a comma", "Der \"Hut\", rot", nullptr, nullptr},
+      {"title beginning with a quote", "\"Hut\" ab", nullptr, nullptr},
+      {"title ending in a quote", "Sag \"Ja\"", nullptr, nullptr},
+      {"title that is one quote", "\"", nullptr, nullptr},
+      {"material with quotes and commas", nullptr, "1 Tuch, 2 \"gute\" St\xC3\xBChle, \"alt\"", nullptr},
+      {"rule text over lines, a quote at the start and end of lines",
+       nullptr, nullptr, "Einer ruft \"Halt!\"\r\n\"Wer sich bewegt,\" scheidet aus.\r\n\r\nDann \"weiter\""},
+      {"rule text with a quote before a comma and at a line end", nullptr, nullptr,
+       "Er sagt: \"Stopp,\r\nund dann los\", \"oder\"\r\nnicht \""},
+      {"title, material and rule text together", "Der \"Hut\"", "\"ein\" Hut",
+       "Zeile \"1\"\r\nZeile \"2\", und \"3\""},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.was);
+    Karteikartensatz s = Beispielkarte();
+    if (f.titel) s.strTitel = QString::fromUtf8(f.titel);
+    if (f.material) s.strMaterial = QString::fromUtf8(f.material);
+    if (f.regel) s.strSpielregel = QString::fromUtf8(f.regel);
+    // The original's notation: the texts in quotes, written as typed.
+    const QByteArray text = Karteikartendatei(s);
+    for (const char* wert : {f.titel, f.material, f.regel})
+      if (wert) ASSERT_TRUE(text.contains('"' + platform::toCp1252(QString::fromUtf8(wert)) + "\"\r\n"));
+
+    SeqReader in(text);
+    const Karteikartensatz gelesen = LesenKarteikartensatz(in, Karteikartensatz{});
+    EXPECT_EQ(gelesen.strTitel, s.strTitel);
+    EXPECT_EQ(gelesen.strMaterial, s.strMaterial);
+    EXPECT_EQ(gelesen.strSpielregel, s.strSpielregel);
+    EXPECT_EQ(gelesen, s) << "every other item in its place";
+    EXPECT_TRUE(in.atEnd());
+  }
+}

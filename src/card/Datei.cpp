@@ -78,32 +78,6 @@ QLabel* marke(const QVector<QLabel*>& feld, int k) {
 
 // --- The card file's items ----------------------------------------------------------
 
-// The notation of the 104 items in their order: L a label, S a text, I an
-// integer, B a Boolean, V the background (Boolean or empty).
-const QByteArray& Elementarten() {
-  static const QByteArray arten = [] {
-    QByteArray a;
-    a += "LSLS";                  // number, title
-    a += "L" + QByteArray(8, 'I');   // categories
-    a += "L" + QByteArray(15, 'I');  // materials
-    a += "LS";                    // material name
-    a += "LI";                    // kind of game
-    a += "LV";                    // background
-    for (int i = 0; i < 8; ++i) a += "LI";  // form, place, time, character
-    a += "LIS";                   // player count, its text
-    a += "LS";                    // material
-    a += "LS";                    // rule text
-    a += "LBLBLB";                // card size
-    a += "LS";                    // output size
-    for (int i = 0; i < 7; ++i) a += "LB";  // sheet and position
-    a += "L" + QByteArray(9, 'I');   // participation
-    a += "L" + QByteArray(9, 'I');   // group size
-    a += "L" + QByteArray(3, 'I');   // special marks
-    return a;
-  }();
-  return arten;
-}
-
 // An integer item as the program writes it ("-1", "12"), or as a hand
 // would ("+3", "2.0"), or nothing at all.
 bool IstZahlOderLeer(const QString& feld) {
@@ -133,10 +107,10 @@ QString Dateiteil(const QString& pfad) { return ErmittelnDateinameAusPfad(pfad);
 // --- Reading ------------------------------------------------------------------------
 
 void PruefenKarteikartensatz(platform::SeqReader datei, const Karteikartensatz& satz) {
-  for (const char art : Elementarten()) {
-    const QString feld = datei.readField();
-    if (art == 'I' && !IstZahlOderLeer(feld)) raiseError(err::TypeMismatch);
-  }
+  QStringList zahlen;
+  LesenKarteikartensatz(datei, satz, &zahlen);
+  for (const QString& feld : zahlen)
+    if (!IstZahlOderLeer(feld)) raiseError(err::TypeMismatch);
   bool marken = satz.intSpieleart >= 0 && satz.intSpieleart <= 7;
   for (int k = 1; k <= 8; ++k) marken = marken && IstMarke(satz.arrGruKat[k]);
   for (int k = 1; k <= 15; ++k) marken = marken && IstMarke(satz.arrMatKat[k]);

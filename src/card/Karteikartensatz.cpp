@@ -85,13 +85,59 @@ struct Schreiber {
   void variant(const QVariant& v) { out.writeLine({v.isValid() ? QVariant(v.toBool()) : QVariant()}); }
 };
 
+// The order of the items as the walk above gives it: for each item whether
+// it is a label, and a label's text.
+struct Element {
+  bool label = false;
+  QString text;
+};
+const QList<Element>& Ablauf() {
+  static const QList<Element> ablauf = [] {
+    struct Sammler {
+      QList<Element> e;
+      void label(const char* text) { e.append(Element{true, QString::fromUtf8(text)}); }
+      void text(QString&) { e.append(Element{}); }
+      void integer(platform::Integer&) { e.append(Element{}); }
+      void boolean(bool&) { e.append(Element{}); }
+      void variant(QVariant&) { e.append(Element{}); }
+    } sammler;
+    Karteikartensatz satz;
+    JedesElement(satz, sammler);
+    return sammler.e;
+  }();
+  return ablauf;
+}
+
 struct Leser {
   platform::SeqReader& in;
-  void label(const char*) { strEtikett = in.readString(); }
-  void text(QString& t) { t = in.readString(); }
-  void integer(platform::Integer& v) { v = in.readInteger(); }
-  void boolean(bool& b) { b = in.readBoolean(); }
+  QStringList* zahlenfelder;
+  qsizetype element = 0;  // the item read next
+
+  void label(const char*) {
+    ++element;
+    strEtikett = in.readString();
+  }
+  // A text ends where the label after it begins: a double quote inside it,
+  // as the original wrote it, does not end it.
+  void text(QString& t) {
+    const QList<Element>& ablauf = Ablauf();
+    const qsizetype folgt = ++element;
+    t = folgt < ablauf.size() && ablauf[folgt].label ? in.readStringBefore(ablauf[folgt].text) : in.readString();
+  }
+  void integer(platform::Integer& v) {
+    ++element;
+    if (zahlenfelder) {
+      platform::SeqReader vorschau = in;
+      zahlenfelder->append(vorschau.readField());
+    }
+    v = in.readInteger();
+  }
+  void boolean(bool& b) {
+    ++element;
+    b = in.readBoolean();
+  }
   void variant(QVariant& v) {
+    ++element;
     const QVariant read = in.readVariant();
     if (!read.isValid()) {
       v = QVariant();
@@ -112,9 +158,10 @@ QByteArray Karteikartendatei(const Karteikartensatz& satz) {
   return s.out.bytes();
 }
 
-Karteikartensatz LesenKarteikartensatz(platform::SeqReader& datei, const Karteikartensatz& bisher) {
+Karteikartensatz LesenKarteikartensatz(platform::SeqReader& datei, const Karteikartensatz& bisher,
+                                       QStringList* zahlenfelder) {
   Karteikartensatz satz = bisher;
-  Leser l{datei};
+  Leser l{datei, zahlenfelder};
   JedesElement(satz, l);
   return satz;
 }

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <array>
 
@@ -89,8 +90,12 @@ inline QString strEtikett;
 QByteArray Karteikartendatei(const Karteikartensatz& satz);
 
 // Reads the 104 items of a card file into a copy of `bisher` and returns
-// it. Labels are read past. Any error (the end of the file before item 104,
-// a number out of the range of its field, a Boolean item with other text)
-// raises its run-time error, and nothing is returned: the caller keeps the
-// card it has.
-Karteikartensatz LesenKarteikartensatz(platform::SeqReader& datei, const Karteikartensatz& bisher);
+// it. Labels are read past; a text runs to the label after it, so that a
+// double quote typed inside it (the original wrote it unescaped) stays in
+// the text. Any error (the end of the file before item 104, a number out
+// of the range of its field, a Boolean item with other text) raises its
+// run-time error, and nothing is returned: the caller keeps the card it
+// has. `zahlenfelder`, where given, receives the integer items as they
+// stand in the file, in their order.
+Karteikartensatz LesenKarteikartensatz(platform::SeqReader& datei, const Karteikartensatz& bisher,
+                                       QStringList* zahlenfelder = nullptr);

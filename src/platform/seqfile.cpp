@@ -227,6 +227,46 @@ QVariant SeqReader::readVariant() {
   return text;
 }
 
+QString SeqReader::readStringBefore(const QString& nextItem) {
+  if (atEnd()) raiseError(err::InputPastEndOfFile);
+  const qsizetype n = data_.size();
+  qsizetype open = pos_;
+  while (open < n && isBlank(data_[open])) ++open;
+  if (open >= n || data_[open] != '"') return readString();
+
+  // Read as always, where that ends the line cleanly before nextItem.
+  SeqReader plain = *this;
+  const QString field = plain.readField();
+  const qsizetype close = data_.indexOf('"', open + 1);
+  qsizetype after = close < 0 ? n : close + 1;
+  while (after < n && isBlank(data_[after])) ++after;
+  if (close >= 0 && (after >= n || isLineEnd(data_[after]))) {
+    SeqReader next = plain;
+    if (next.atEnd() || next.readField() == nextItem) {
+      *this = plain;
+      return field;
+    }
+  }
+
+  // The line of nextItem marks the end: the string closes at the last
+  // quote before it, followed by nothing but blanks.
+  const QByteArray line = '"' + toCp1252(nextItem) + '"';
+  for (qsizetype at = data_.indexOf(line, open + 1); at >= 0; at = data_.indexOf(line, at + 1)) {
+    const qsizetype end = at + line.size();
+    if (data_[at - 1] != '\n' || (end < n && !isLineEnd(data_[end]))) continue;
+    qsizetype lineEnd = at - 1;
+    if (lineEnd > open && data_[lineEnd - 1] == '\r') --lineEnd;
+    const qsizetype last = data_.lastIndexOf('"', lineEnd - 1);
+    if (last <= open) break;
+    qsizetype rest = last + 1;
+    while (rest < lineEnd && isBlank(data_[rest])) ++rest;
+    if (rest != lineEnd) break;
+    pos_ = at;
+    return fromCp1252(data_.mid(open + 1, last - open - 1));
+  }
+  return readString();
+}
+
 QString SeqReader::readLine() {
   if (atEnd()) raiseError(err::InputPastEndOfFile);
   const qsizetype n = data_.size();

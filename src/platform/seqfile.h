@@ -60,6 +60,16 @@ class SeqReader {
   QString readField();
   // The next field, taken as a string.
   QString readString() { return readField(); }
+  // The next field, taken as a string that a line of its own holding the
+  // item nextItem follows (a label, written in quotes). Files of the
+  // original notation hold a double quote inside such a string as it was
+  // typed, so that reading it as readString() does would end it at its
+  // first inner quote. Where that reading leaves more than blanks behind
+  // the closing quote on its line, or the item after it is not nextItem,
+  // the string runs from its opening quote to the last double quote before
+  // the line of nextItem. Where there is no such line, or no closing quote
+  // before it, the field is read as readString() reads it.
+  QString readStringBefore(const QString& nextItem);
   // The next field as a 16-bit integer: an empty field gives 0, a text that
   // is not a number gives 0, a number beyond -32768..32767 raises error 6.
   qint16 readInteger();
