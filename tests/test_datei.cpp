@@ -14,6 +14,12 @@
 #include "platform/vberror.h"
 #include "test_datei_helfer.h"
 
+#include <csignal>
+#include <cstdio>
+#include <optional>
+#include <sys/resource.h>
+#include <unistd.h>
+
 using namespace dateitest;
 using platform::ScriptedAnswers;
 
@@ -85,9 +91,25 @@ TEST(SicheresSchreiben, ReplacesTheFileWholeOrLeavesItAsItWas) {
   QTemporaryDir tmp;
   const QString datei = tmp.filePath("karte.tmb");
   Schreiben(datei, "alt");
+  const auto rechte = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+  QFile::setPermissions(datei, rechte);
   SchreibenDateiSicher(datei, "neu\r\n");
   EXPECT_EQ(Inhalt(datei), "neu\r\n");
   EXPECT_EQ(Dateien(tmp.path()).keys(), QStringList{"karte.tmb"}) << "no temporary file is left";
+  EXPECT_EQ(QFile::permissions(datei) & 0x7077, rechte) << "the file keeps its permissions";  // the user bits aside
+
+  // A card reached through a link: the file it points to is written, the
+  // link stays.
+  QDir(tmp.path()).mkdir("woanders");
+  const QString ziel = tmp.filePath("woanders/karte.tmb");
+  Schreiben(ziel, "alt");
+  const QString verweis = tmp.filePath("verweis.tmb");
+  ASSERT_TRUE(QFile::link(ziel, verweis));
+  SchreibenDateiSicher(verweis, "durch den Verweis");
+  EXPECT_TRUE(QFileInfo(verweis).isSymLink());
+  EXPECT_EQ(Inhalt(ziel), "durch den Verweis");
+  QFile::remove(verweis);
+  QDir(tmp.filePath("woanders")).removeRecursively();
 
   QDir(tmp.path()).mkdir("ordner.tmb");
   const struct {
@@ -228,9 +250,8 @@ TEST_F(Speichern, NothingIsWrittenOrReportedAsSavedWhenTheCardFileIsNotWritten) 
        "speichernblau",
        fehlt,
        false,
-       {QVariant(), QVariant(), QVariant()},
-       {"frmMeldung: Ich konnte kein BackUp anlegen von :\r\n[ X ]", "MsgBox: Fehler beim Speichern der Karteikarte!",
-        "MsgBox: Pfad nicht gefunden"}},
+       {QVariant()},
+       {"frmMeldung: DATEI : SchreibenKarteikarte :\r\nFehler :  76\r\nPfad nicht gefunden"}},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.was);
@@ -374,4 +395,128 @@ TEST_F(Speichern, AnExportRecordThatCannotBeWrittenIsReportedNotCelebrated) {
   EXPECT_TRUE(gefragt.last().startsWith("frmMeldung: DATEI : SpeichernDatenbanksatz")) << gefragt.last().toStdString();
   EXPECT_EQ(gefragt.filter("NEU.TXT").size(), 0) << "no notice names the export record as saved";
   EXPECT_FALSE(Klaenge().contains("trompete"));
+}
+
+// --- Saving onto a file system that refuses ----------------------------------------------------
+
+namespace {
+
+// While it lives, files of this process may not grow beyond `bytes`; the
+// signal the system sends when a write meets the limit is ignored, so that
+// the write fails as on a full disk.
+struct Dateigroessengrenze {
+  explicit Dateigroessengrenze(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &alt);
+    altSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit neu = alt;
+    neu.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &neu);
+  }
+  ~Dateigroessengrenze() {
+    setrlimit(RLIMIT_FSIZE, &alt);
+    std::signal(SIGXFSZ, altSignal);
+  }
+  rlimit alt{};
+  void (*altSignal)(int) = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Speichern, AFaultWhileSavingLeavesTheOldFilesAndTheirBackupsAndIsReported) {
+  const QString ordner = karten("M 03 Zeitungen");
+  const QString karte = karten(kZeitungsstaffel);
+  const QString export_ = Exportdateiname(karte);
+  const QString sicherung = Sicherungsname(karte), exportsicherung = Sicherungsname(export_);
+
+  Karteikartensatz neu = Karte;
+  neu.strTitel = "Zeitungsstaffel mit neuem Titel";
+  const QByteArray neueKarte = Karteikartendatei(neu), neuerExport = SchreibenDatensatz(neu);
+  const QByteArray alteKarte = Inhalt(karte);
+  ASSERT_LT(alteKarte.size() + 8, neueKarte.size());
+  ASSERT_LT(neueKarte.size() + 64, neuerExport.size());
+  const rlim_t zwischen = std::max(neueKarte.size(), alteKarte.size()) + 32;
+
+  const QString voll = "Der Datenträger ist voll !";
+  const QString zugriff = "Fehler :  75\r\nFehler beim Zugriff auf Pfad/Datei";
+  enum Fehlerort { Karte_, Sicherung_, Export_, Exportsicherung_, Ordner_ };
+  const struct {
+    const char* was;
+    bool backUp;
+    rlim_t grenze;      // 0: no limit
+    Fehlerort ordnerDa;  // a folder where that file should be (Ordner_: none)
+    bool schreibgeschuetzt;
+    bool karteGeschrieben;
+    QString meldung;
+  } faelle[] = {
+      {"a file-size limit below the card's size", true, 256, Ordner_, false, false,
+       "DATEI : SchreibenKarteikarte :\r\n" + voll},
+      {"the same without backups", false, 256, Ordner_, false, false, "DATEI : SchreibenKarteikarte :\r\n" + voll},
+      // The backup of the old card would fit: it is not made before the
+      // new card is on the disk.
+      {"a file-size limit between the old card's size and the new one's", true, rlim_t(alteKarte.size()) + 8,
+       Ordner_, false, false, "DATEI : SchreibenKarteikarte :\r\n" + voll},
+      {"a file-size limit below the export record's size", true, zwischen, Ordner_, false, true,
+       "DATEI : SpeichernDatenbanksatz :\r\n" + voll},
+      {"a folder where the card should be", true, 0, Karte_, false, false,
+       "DATEI : SchreibenKarteikarte :\r\n" + zugriff},
+      {"a folder where the card's backup should be", true, 0, Sicherung_, false, false,
+       "DATEI : BackUp :\r\n" + zugriff},
+      {"a folder where the export record should be", true, 0, Export_, false, true,
+       "DATEI : SpeichernDatenbanksatz :\r\n" + zugriff},
+      {"a folder where the export record's backup should be", true, 0, Exportsicherung_, false, true,
+       "DATEI : BackUp :\r\n" + zugriff},
+      {"a read-only folder", true, 0, Ordner_, true, false,
+       "DATEI : SchreibenKarteikarte :\r\nFehler :  70\r\nZugriff verweigert"},
+  };
+  const QString pfade[] = {karte, sicherung, export_, exportsicherung};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.was);
+    if (f.schreibgeschuetzt && geteuid() == 0) {
+      std::printf("Row left out: %s (running as root, which writes into a read-only folder all the same)\n", f.was);
+      continue;
+    }
+    Kartenordner eigene;  // every case from the sample folder
+    const auto bei = [&](const QString& p) { return eigene.pfad + p.mid(karten.pfad.size()); };
+    if (f.ordnerDa != Ordner_) {
+      QFile::remove(bei(pfade[f.ordnerDa]));
+      QDir().mkpath(bei(pfade[f.ordnerDa]) + "/darin");
+    }
+    for (int i : {1, 3})
+      if (f.ordnerDa != i) Schreiben(bei(pfade[i]), i == 1 ? "die vorige Karte" : "der vorige Export");
+    const auto vorher = Dateien(eigene.pfad);
+    auto erwartet = vorher;
+    if (f.karteGeschrieben) {
+      const QString rel = QDir(eigene.pfad).relativeFilePath(bei(karte));
+      erwartet[rel] = neueKarte;
+      erwartet[QDir(eigene.pfad).relativeFilePath(bei(sicherung))] = alteKarte;
+    }
+
+    strKarteikartenpfad = eigene.pfad;
+    Karte = neu;
+    strDateiname = bei(pfade[Karte_]);
+    strTxtDateiname = Exportdateiname(strDateiname);
+    blnBackUp = f.backUp;
+    blnOhnePruefung = true;
+    SetzenGeaendert(true);
+    klang.played.clear();
+    QFile::Permissions rechte;
+    if (f.schreibgeschuetzt) {
+      rechte = QFile::permissions(bei(ordner));
+      QFile::setPermissions(bei(ordner), QFile::ReadOwner | QFile::ExeOwner);
+    }
+    ScriptedAnswers antworten;
+    antworten.defaultAnswer = QVariant();
+    {
+      std::optional<Dateigroessengrenze> grenze;
+      if (f.grenze) grenze.emplace(f.grenze);
+      Befehl("speichernblau");
+    }
+    if (f.schreibgeschuetzt) QFile::setPermissions(bei(ordner), rechte);
+
+    EXPECT_EQ(Text(Gefragt(antworten)), Text("frmMeldung: " + f.meldung));
+    EXPECT_EQ(Dateien(eigene.pfad), erwartet) << "no file torn, emptied or replaced, no file left over";
+    if (f.ordnerDa != Ordner_) EXPECT_TRUE(QFileInfo(bei(pfade[f.ordnerDa])).isDir());
+    EXPECT_EQ(blnGeaendert, !f.karteGeschrieben) << "a card not written stays marked changed";
+    EXPECT_EQ(Klaenge(), QStringList{"ouch"}) << "the error's sound and no other";
+  }
 }

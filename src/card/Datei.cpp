@@ -27,8 +27,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSaveFile>
+
+#include <cerrno>
+#include <optional>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace platform;
 
@@ -343,22 +349,105 @@ Sicherung Sicherungsart(const QString& strDatei, bool backUp) {
   return Sicherung::NichtVorhanden;
 }
 
-void SchreibenDateiSicher(const QString& pfad, const QByteArray& bytes) {
+namespace {
+
+// The run-time error of a failed file operation.
+int Dateifehler(int fehler) {
+  switch (fehler) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return err::DiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ETXTBSY:
+      return err::PermissionDenied;
+    case ENOENT:
+    case ENOTDIR:
+      return err::PathNotFound;
+    case EIO:
+      return err::DeviceIoError;
+    default:
+      return err::PathFileAccessError;
+  }
+}
+
+// The file a path names in the end: a link is followed to the file it
+// points to, so that the link stays.
+QString Linkziel(const QString& pfad) {
+  QString ziel = pfad;
+  for (int i = 0; i < 32 && QFileInfo(ziel).isSymLink(); ++i) ziel = QFileInfo(ziel).symLinkTarget();
+  return ziel;
+}
+
+}  // namespace
+
+Dateientwurf::Dateientwurf(const QString& pfad, const QByteArray& bytes) {
   if (pfad.isEmpty()) raiseError(err::PathFileAccessError);
-  const QFileInfo info(pfad);
+  const QFileInfo info(Linkziel(pfad));
   if (!info.absoluteDir().exists()) raiseError(err::PathNotFound);
   if (info.isDir()) raiseError(err::PathFileAccessError);
   if (info.exists() && !info.isWritable()) raiseError(err::PermissionDenied);
-  QSaveFile datei(pfad);
-  if (!datei.open(QIODevice::WriteOnly)) {
-    raiseError(datei.error() == QFileDevice::PermissionsError ? err::PermissionDenied : err::PathFileAccessError);
+  ziel_ = QFile::encodeName(info.absoluteFilePath());
+
+  // A hidden file of its own beside the destination.
+  int fd = -1;
+  for (int versuch = 0; fd < 0; ++versuch) {
+    entwurf_ = QFile::encodeName(info.absolutePath()) + "/.tumbolin-" +
+               QByteArray::number(QRandomGenerator::global()->generate64(), 16) + ".tmp";
+    fd = ::open(entwurf_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && (errno != EEXIST || versuch >= 16)) {
+      const int fehler = errno;
+      entwurf_.clear();
+      raiseError(Dateifehler(fehler));
+    }
   }
-  if (datei.write(bytes) != bytes.size()) {
-    datei.cancelWriting();
-    raiseError(err::DiskFull);
+  auto scheitern = [&](int fehler) {
+    if (fd >= 0) ::close(fd);
+    ::unlink(entwurf_.constData());
+    entwurf_.clear();
+    raiseError(Dateifehler(fehler));
+  };
+  // A folder that keeps no permissions (a memory stick) refuses them; the
+  // file is the same without.
+  struct stat alt {};
+  if (::stat(ziel_.constData(), &alt) == 0) (void)::fchmod(fd, alt.st_mode & 07777);
+
+  // Every byte, or the reason why not: a write may take only part of what
+  // it is given, and the rest must follow.
+  qsizetype geschrieben = 0;
+  while (geschrieben < bytes.size()) {
+    const ssize_t r = ::write(fd, bytes.constData() + geschrieben, size_t(bytes.size() - geschrieben));
+    if (r < 0 && errno == EINTR) continue;
+    if (r < 0) scheitern(errno);
+    if (r == 0) scheitern(ENOSPC);
+    geschrieben += r;
   }
-  if (!datei.commit()) raiseError(err::DiskFull);
+  if (::fsync(fd) != 0 && errno != EINVAL) scheitern(errno);
+  const int zu = ::close(fd);
+  fd = -1;
+  if (zu != 0 && errno != EINTR) scheitern(errno);
 }
+
+Dateientwurf::~Dateientwurf() {
+  if (!eingesetzt_ && !entwurf_.isEmpty()) ::unlink(entwurf_.constData());
+}
+
+void Dateientwurf::einsetzen() {
+  if (eingesetzt_ || entwurf_.isEmpty()) raiseError(err::BadFileNameOrNumber);
+  if (::rename(entwurf_.constData(), ziel_.constData()) != 0) raiseError(Dateifehler(errno));
+  eingesetzt_ = true;
+  // The new name on the disk as well; the file is in place either way.
+  const QByteArray ordner = ziel_.left(ziel_.lastIndexOf('/') + 1);
+  const int fd = ::open(ordner.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+}
+
+void SchreibenDateiSicher(const QString& pfad, const QByteArray& bytes) { Dateientwurf(pfad, bytes).einsetzen(); }
 
 Karteikartensatz OhneAnfuehrungszeichen(const Karteikartensatz& satz) {
   Karteikartensatz s = satz;
@@ -368,7 +457,7 @@ Karteikartensatz OhneAnfuehrungszeichen(const Karteikartensatz& satz) {
   return s;
 }
 
-void BackUp(const QString& strDatei) {
+bool BackUp(const QString& strDatei) {
   const int fehler = tryRun([&] {
     switch (Sicherungsart(strDatei, blnBackUp)) {
       case Sicherung::Keine:
@@ -401,7 +490,31 @@ void BackUp(const QString& strDatei) {
     }
   });
   if (fehler) MeldenFehler(QStringLiteral("DATEI : BackUp"));
+  return fehler == 0;
 }
+
+namespace {
+
+// Writes a card file or export record whole, its backup first: the new
+// file is on the disk beside the old one before the backup is made, and
+// it replaces the old one only when the backup was made. Whatever fails is
+// reported with the location `ort` (the backup's as "DATEI : BackUp"),
+// and then the old file and its backup are as they were.
+bool SchreibenMitSicherung(const QString& ziel, const QByteArray& bytes, const QString& ort) {
+  std::optional<Dateientwurf> entwurf;
+  if (tryRun([&] { entwurf.emplace(ziel, bytes); }) != 0) {
+    MeldenFehler(ort);
+    return false;
+  }
+  if (!BackUp(ziel)) return false;
+  if (tryRun([&] { entwurf->einsetzen(); }) != 0) {
+    MeldenFehler(ort);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 void SchreibenKarteikarte() {
   blnSpeichernAbbruch = true;  // until the card file is written
@@ -439,16 +552,9 @@ void SchreibenKarteikarte() {
   const QString ziel = findCaseInsensitive(vollstaendig);
   if (Sicherungsart(getippt, blnBackUp) == Sicherung::BackUpGeoeffnet) BackUp(getippt);
   if (vollstaendig != getippt) MsgBox(QStringLiteral("Dateiname = ") + kCrLf + ziel, vbOKOnly);
-  BackUp(ziel);
-
-  const int fehler =
-      tryRun([&] { SchreibenDateiSicher(ziel, Karteikartendatei(OhneAnfuehrungszeichen(Karte))); });
-  if (fehler) {
-    const QString text = Err().description;
-    MsgBox(QStringLiteral("Fehler beim Speichern der Karteikarte!"), vbOKOnly);
-    MsgBox(text, vbOKOnly);
+  if (!SchreibenMitSicherung(ziel, Karteikartendatei(OhneAnfuehrungszeichen(Karte)),
+                             QStringLiteral("DATEI : SchreibenKarteikarte")))
     return;  // the card stays marked changed
-  }
 
   strDateiname = ziel;
   strKarteikartenname = Dateiteil(ziel);
@@ -502,13 +608,9 @@ void SpeichernDatenbanksatz() {
   if (blnSpezialmeldungen) MsgBox(QStringLiteral("Pfad für Karteikartendaten : ") + strTxtDateiname, vbOKOnly);
   if (strTxtDateiname.isEmpty()) return;
   strTxtDateiname = findCaseInsensitive(strTxtDateiname);
-  BackUp(strTxtDateiname);
-  const int fehler =
-      tryRun([&] { SchreibenDateiSicher(strTxtDateiname, SchreibenDatensatz(OhneAnfuehrungszeichen(Karte))); });
-  if (fehler) {
-    MeldenFehler(QStringLiteral("DATEI : SpeichernDatenbanksatz"));
+  if (!SchreibenMitSicherung(strTxtDateiname, SchreibenDatensatz(OhneAnfuehrungszeichen(Karte)),
+                             QStringLiteral("DATEI : SpeichernDatenbanksatz")))
     return;
-  }
   AbspielenSound(QStringLiteral("gesichert"));
   ZeigenMeldung(1, 0,
                 QStringLiteral("Datei gespeichert unter") + kCrLf + QStringLiteral("[") + Dateiteil(strTxtDateiname) +

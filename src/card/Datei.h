@@ -80,11 +80,32 @@ enum class Sicherung {
 };
 Sicherung Sicherungsart(const QString& strDatei, bool backUp);
 
-// Writes the bytes to the file as a whole or not at all: they go into a
-// temporary file beside it, which then replaces the old file. Raises 76
-// when the folder does not exist, 70 when the file may not be written, 75
-// when it cannot be written (a folder of that name), 61 when the bytes
-// could not all be written.
+// A file written whole beside its destination, as a hidden file of its
+// own in the same folder with its bytes on the disk, that takes the
+// destination's place only when it is put in: a file that could not be
+// written whole never replaces anything. Writing raises 76 when the folder
+// does not exist, 75 when the destination cannot be a file (a folder of
+// that name), 70 when it may not be written, 61 when the disk is full or a
+// file-size limit is reached, 57 or 75 for other failures; every short
+// write and every failed sync or close counts. The hidden file goes with
+// the object unless it was put in.
+class Dateientwurf {
+ public:
+  Dateientwurf(const QString& pfad, const QByteArray& bytes);
+  ~Dateientwurf();
+  Dateientwurf(const Dateientwurf&) = delete;
+  Dateientwurf& operator=(const Dateientwurf&) = delete;
+  // Puts the written file in the destination's place; raises as above
+  // when it cannot, and the destination stays as it was.
+  void einsetzen();
+
+ private:
+  QByteArray ziel_, entwurf_;
+  bool eingesetzt_ = false;
+};
+
+// Writes the bytes to the file as a whole or not at all (a Dateientwurf put
+// in at once); raises as Dateientwurf does.
 void SchreibenDateiSicher(const QString& pfad, const QByteArray& bytes);
 
 // The record as it goes into the card file and the export record: a double
@@ -93,6 +114,7 @@ void SchreibenDateiSicher(const QString& pfad, const QByteArray& bytes);
 Karteikartensatz OhneAnfuehrungszeichen(const Karteikartensatz& satz);
 
 // Copies an existing card file or export record to its backup name before
-// it is overwritten (with the option "Speichern mit BackUp"); errors are
-// reported as "DATEI : BackUp".
-void BackUp(const QString& strDatei);
+// it is overwritten (with the option "Speichern mit BackUp"), whole or not
+// at all. An error is reported as "DATEI : BackUp" and gives false: the
+// file must then not be overwritten, or its last version would be lost.
+bool BackUp(const QString& strDatei);
