@@ -520,3 +520,34 @@ TEST_F(Speichern, AFaultWhileSavingLeavesTheOldFilesAndTheirBackupsAndIsReported
     EXPECT_EQ(Klaenge(), QStringList{"ouch"}) << "the error's sound and no other";
   }
 }
+
+TEST_F(Speichern, ATitleWithCharactersTheCardCannotKeepIsSavedUnderTheNameItKeeps) {
+  const QString ordner = karten("M 03 Zeitungen");
+  Karte.strTitel = QString::fromUtf8("Staffel\t\xF0\x9F\x98\x80 \xE4\xB8\xAD\xE4\xB8\xAD") + QChar(0) + "Ende";
+  Karte.strMaterial = QString::fromUtf8("Zeitung \xF0\x9F\x98\x80, \xE2\x82\xAC 1");  // "€" the card keeps
+  blnMeldungenImmer = false;
+  ScriptedAnswers antworten;
+  antworten.defaultAnswer = QVariant();
+  const QString vorschlag = "M 03-01 Staffel ? ?? Ende";
+  antworten.then(ordner + "/" + vorschlag);  // the proposed name, as the user accepts it
+  Befehl("speichernunter");
+
+  const QStringList gefragt = Gefragt(antworten);
+  ASSERT_GE(gefragt.size(), 3) << Text(gefragt);
+  EXPECT_EQ(antworten.asked()[0].details.value("fileName").toString(), vorschlag);
+  const QString karte = ordner + "/" + vorschlag + ".tmb";
+  EXPECT_EQ(gefragt[1], "MsgBox: Dateiname = \r\n" + karte);
+  EXPECT_EQ(gefragt[2], QString::fromUtf8("frmMeldung: Diese Zeichen kann ich auf der Tumbolinkarte nicht speichern:\r\n"
+                                          "[ \xF0\x9F\x98\x80 \xE4\xB8\xAD ]\r\n\r\n"
+                                          "Ich schreibe dafür ein [ ? ] hin."));
+  EXPECT_EQ(gefragt.size(), 3) << Text(gefragt);
+
+  // Title and file name agree: the title as the card file holds it, and
+  // in the file name also without its control characters.
+  const Karteikartensatz gelesen = Gelesen(Inhalt(karte));
+  EXPECT_EQ(gelesen.strTitel, QString("Staffel\t? ??") + QChar(0) + "Ende");
+  EXPECT_EQ(SichererDateiname(gelesen.strSpielnummer + " " + gelesen.strTitel), vorschlag);
+  EXPECT_EQ(gelesen.strMaterial, QString::fromUtf8("Zeitung ?, \xE2\x82\xAC 1"));
+  EXPECT_TRUE(QFileInfo::exists(ordner + "/M 03-01 STAFFEL ? ?? ENDE.TXT"));
+  EXPECT_FALSE(blnGeaendert);
+}

@@ -87,3 +87,29 @@ TEST(Dateinamen, FileExistsAndShortenedPath) {
   EXPECT_EQ(KuerzenPfad("/kurz.tmb", 46), "/kurz.tmb");
   EXPECT_EQ(KuerzenPfad("/ein/ganz/langer/pfad.tmb", 0), "/ei.../pfad.tmb");
 }
+
+TEST(Dateinamen, NamesFromTitlesHoldNoControlCharactersAndAgreeWithTheCardFile) {
+  const QString nul = QString(QChar(0));
+  const struct {
+    QString name, sicher;
+  } faelle[] = {
+      {"M 03-11 Blinde" + nul + "Kuh", "M 03-11 Blinde Kuh"},
+      {"M 03-11 Blinde\tKuh\r\n", "M 03-11 Blinde Kuh "},
+      {"M 03-11 Ende\x7f", "M 03-11 Ende "},
+      {QString::fromUtf8("M 03-11 Spiel \xF0\x9F\x98\x80 mit \xE4\xB8\xAD"), "M 03-11 Spiel ? mit ?"},  // as the card file holds it
+      {QString::fromUtf8("M 03-11 Wer weiß es? 5 €"), QString::fromUtf8("M 03-11 Wer weiß es? 5 €")},
+  };
+  for (const auto& f : faelle) EXPECT_EQ(SichererDateiname(f.name), f.sicher) << f.name.toStdString();
+
+  // A name typed into the save dialog: control characters go, ".tmb" stays last.
+  EXPECT_EQ(MitKartenendung("/k/a\tb/Kuh" + nul), "/k/a\tb/Kuh .tmb");
+  EXPECT_EQ(MitKartenendung("/k/Kuh.tmb" + nul + "x"), "/k/Kuh.tmb x.tmb");
+  EXPECT_EQ(MitKartenendung("/k/Kuh\n.TMB"), "/k/Kuh .TMB");
+}
+
+TEST(Dateinamen, ExportNamesAreUpperCasedLetterByLetter) {
+  EXPECT_EQ(Grossbuchstaben(QString::fromUtf8("Wer weiß es? äöü ÿ é")), QString::fromUtf8("WER WEIß ES? ÄÖÜ Ÿ É"));
+  EXPECT_EQ(Exportdateiname(QString::fromUtf8("/k/M 14 sonstiges Material/M 14-03 Wer weiß es.tmb")),
+            QString::fromUtf8("/k/M 14 sonstiges Material/M 14-03 WER WEIß ES.TXT"));
+  EXPECT_EQ(Exportdateiname(QString::fromUtf8("/k/a/Straße_TMB.BAK")), QString::fromUtf8("/k/a/STRAßE_TXT.BAK"));
+}

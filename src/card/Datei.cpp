@@ -493,6 +493,13 @@ bool BackUp(const QString& strDatei) {
   return fehler == 0;
 }
 
+QString HinweisNichtHaltbareZeichen(const QStringList& zeichen) {
+  if (zeichen.isEmpty()) return QString();
+  return QStringLiteral("Diese Zeichen kann ich auf der Tumbolinkarte nicht speichern:") + kCrLf +
+         QStringLiteral("[ ") + zeichen.join(QLatin1Char(' ')) + QStringLiteral(" ]") + kCrLf + kCrLf +
+         QStringLiteral("Ich schreibe dafür ein [ ? ] hin.");
+}
+
 namespace {
 
 // Writes a card file or export record whole, its backup first: the new
@@ -512,6 +519,13 @@ bool SchreibenMitSicherung(const QString& ziel, const QByteArray& bytes, const Q
     return false;
   }
   return true;
+}
+
+// Tells, before the card is written, which typed characters its file
+// cannot keep.
+void HinweisenNichtHaltbareZeichen() {
+  const QString hinweis = HinweisNichtHaltbareZeichen(NichtHaltbareZeichen(Karte));
+  if (!hinweis.isEmpty()) ZeigenMeldung(0, 1, hinweis, 11, QStringLiteral("Schade, aber OK"));
 }
 
 }  // namespace
@@ -552,6 +566,7 @@ void SchreibenKarteikarte() {
   const QString ziel = findCaseInsensitive(vollstaendig);
   if (Sicherungsart(getippt, blnBackUp) == Sicherung::BackUpGeoeffnet) BackUp(getippt);
   if (vollstaendig != getippt) MsgBox(QStringLiteral("Dateiname = ") + kCrLf + ziel, vbOKOnly);
+  HinweisenNichtHaltbareZeichen();
   if (!SchreibenMitSicherung(ziel, Karteikartendatei(OhneAnfuehrungszeichen(Karte)),
                              QStringLiteral("DATEI : SchreibenKarteikarte")))
     return;  // the card stays marked changed

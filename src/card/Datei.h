@@ -118,3 +118,7 @@ Karteikartensatz OhneAnfuehrungszeichen(const Karteikartensatz& satz);
 // at all. An error is reported as "DATEI : BackUp" and gives false: the
 // file must then not be overwritten, or its last version would be lost.
 bool BackUp(const QString& strDatei);
+
+// The notice that tells which typed characters the card file cannot keep
+// (it writes "?" for them); "" when it keeps them all.
+QString HinweisNichtHaltbareZeichen(const QStringList& zeichen);

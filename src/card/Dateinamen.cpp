@@ -1,6 +1,7 @@
 #include "card/Dateinamen.h"
 
 #include "platform/paths.h"
+#include "platform/seqfile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -48,8 +49,42 @@ QString KuerzenPfad(const QString& strPfad, int intLaenge) {
   return strPfad.left(3) + QStringLiteral("...") + rest;
 }
 
+namespace {
+
+// Each run of control characters (a tab, a line break, a NUL) as one blank:
+// a file name cannot hold them, and a NUL would cut it short.
+QString OhneSteuerzeichen(const QString& text) {
+  QString ergebnis;
+  ergebnis.reserve(text.size());
+  bool imLauf = false;
+  for (const QChar c : text) {
+    const bool steuer = c.category() == QChar::Other_Control;
+    if (!steuer) ergebnis += c;
+    else if (!imLauf) ergebnis += QLatin1Char(' ');
+    imLauf = steuer;
+  }
+  return ergebnis;
+}
+
+}  // namespace
+
+QString Grossbuchstaben(const QString& text) {
+  QString ergebnis;
+  ergebnis.reserve(text.size());
+  for (const char32_t c : text.toUcs4()) {
+    const char32_t gross = QChar::toUpper(c);
+    if (QChar::requiresSurrogates(gross)) {
+      ergebnis += QChar(QChar::highSurrogate(gross));
+      ergebnis += QChar(QChar::lowSurrogate(gross));
+    } else {
+      ergebnis += QChar(static_cast<char16_t>(gross));
+    }
+  }
+  return ergebnis;
+}
+
 QString SichererDateiname(const QString& name) {
-  QString n = name;
+  QString n = OhneSteuerzeichen(platform::fromCp1252(platform::toCp1252(name)));
   n.replace(QLatin1Char('/'), QLatin1Char('-'));
   n.replace(QLatin1Char('\\'), QLatin1Char('-'));
   while (n.contains(QLatin1String(".."))) n.replace(QLatin1String(".."), QLatin1String("."));
@@ -58,14 +93,16 @@ QString SichererDateiname(const QString& name) {
 }
 
 QString MitKartenendung(const QString& strDateiname) {
-  if (strDateiname.right(4).toUpper() == QLatin1String(".TMB")) return strDateiname;
-  return strDateiname + QStringLiteral(".tmb");
+  const int schnitt = strDateiname.lastIndexOf(QLatin1Char('/')) + 1;
+  const QString pfad = strDateiname.left(schnitt) + OhneSteuerzeichen(strDateiname.mid(schnitt));
+  if (pfad.right(4).toUpper() == QLatin1String(".TMB")) return pfad;
+  return pfad + QStringLiteral(".tmb");
 }
 
 QString Exportdateiname(const QString& strDateiname) {
   if (strDateiname.isEmpty()) return QString();
   const int schnitt = strDateiname.lastIndexOf(QLatin1Char('/')) + 1;
-  QString name = strDateiname.mid(schnitt).toUpper();
+  QString name = Grossbuchstaben(strDateiname.mid(schnitt));
   if (name.endsWith(QLatin1String(".TMB")))
     name = name.left(name.size() - 4) + QStringLiteral(".TXT");
   else if (name.endsWith(QLatin1String("_TMB.BAK")))

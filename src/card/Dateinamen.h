@@ -31,12 +31,20 @@ bool PruefenDateiVorhanden(const QString& strPfad);
 QString KuerzenPfad(const QString& strPfad, int intLaenge);
 
 // A card number and title made fit to be one file name: no folder
-// separator, no "..", so that it always stays in its material folder.
+// separator, no "..", so that it always stays in its material folder; no
+// control characters (each run of them a blank); and a character that a
+// card file cannot hold is "?" here as in the card file, so that title
+// and file name agree.
 QString SichererDateiname(const QString& name);
 
 // The card file's path completed with ".tmb" where its name has no such
-// extension (compared without case).
+// extension (compared without case), control characters in the file name
+// made blanks first.
 QString MitKartenendung(const QString& strDateiname);
+
+// Text in upper case as Windows makes it: character by character, so that
+// a letter without an upper-case letter of its own ("ß") stays as it is.
+QString Grossbuchstaben(const QString& text);
 
 // The export record beside a card file: the file name upper-cased with its
 // extension ".TMB" turned into ".TXT" (a card backup's "_TMB.BAK" into

@@ -165,3 +165,22 @@ Karteikartensatz LesenKarteikartensatz(platform::SeqReader& datei, const Karteik
   JedesElement(satz, l);
   return satz;
 }
+
+QStringList NichtHaltbareZeichen(const Karteikartensatz& satz) {
+  struct Sammler {
+    QStringList zeichen;
+    void label(const char*) {}
+    void text(QString& t) {
+      for (const char32_t c : t.toUcs4()) {
+        const QString einzeln = QString::fromUcs4(&c, 1);
+        if (platform::toCp1252(einzeln) == "?" && c != U'?' && !zeichen.contains(einzeln)) zeichen << einzeln;
+      }
+    }
+    void integer(platform::Integer&) {}
+    void boolean(bool&) {}
+    void variant(QVariant&) {}
+  } sammler;
+  Karteikartensatz copy = satz;
+  JedesElement(copy, sammler);
+  return sammler.zeichen;
+}

@@ -99,3 +99,7 @@ QByteArray Karteikartendatei(const Karteikartensatz& satz);
 // stand in the file, in their order.
 Karteikartensatz LesenKarteikartensatz(platform::SeqReader& datei, const Karteikartensatz& bisher,
                                        QStringList* zahlenfelder = nullptr);
+
+// The characters in the texts of a card that its file cannot hold (it
+// writes "?" for each), each once, in the order they first appear.
+QStringList NichtHaltbareZeichen(const Karteikartensatz& satz);
