@@ -1,5 +1,11 @@
+#include "card/Datei.h"
 #include "card/Karteikartensatz.h"
+#include "games/Daten.h"
 #include "games/Datensatz.h"
+#include "platform/modal.h"
+#include "platform/seqfile.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -90,4 +96,50 @@ TEST_F(MitKarte, ExportRecordLines) {
   EXPECT_EQ(datei.count("\r\n"), 104);
   EXPECT_TRUE(datei.contains("B\xE4lle           ;0\r\n"));
   EXPECT_EQ(strDatenzeile, "-;-------------------------");
+}
+
+// A collection's database is made of export records; each one must read
+// back whole, whatever its number holds, and every later item in its place.
+TEST_F(MitKarte, TheNumberOfAnExportRecordReadsBackWholeFromTheDatabase) {
+  const struct {
+    const char* nummer;
+    bool gequotet;  // the line "Nr;..." stands in quotes
+  } faelle[] = {
+      {"M 03-11", false},
+      {"M 03-1,2", true},
+      {"M 03-11 ", true},
+      {"M 03-11\t", true},
+      {"M \"03\"-1, a", true},
+      {"", false},
+  };
+  QTemporaryDir dir;
+  const QString pfad = dir.filePath("Spieledatenbank.TXT");
+  platform::ScriptedAnswers antworten;
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.nummer);
+    Karteikartensatz s;
+    s.strSpielnummer = QString::fromUtf8(f.nummer);
+    s.strTitel = "Blinde Kuh, \"neu\"";
+    s.intSpieleart = 4;
+    const Karteikartensatz geschrieben = OhneAnfuehrungszeichen(s);  // as saving writes it
+    QStringList zeilen = Exportzeilen(geschrieben);
+    EXPECT_EQ(zeilen[0].startsWith('"'), f.gequotet);
+
+    // The database: a header record naming the columns, then the export
+    // record without its four legend lines.
+    zeilen.remove(67, 4);
+    platform::SeqWriter db;
+    db.printLine("S;Nr");
+    db.printLine("S;M0");
+    for (int i = 2; i < 100; ++i) db.printLine(i == 28 ? QStringLiteral("S;Art") : QStringLiteral("S;x%1").arg(i));
+    for (const QString& z : zeilen) db.printLine(z);
+    db.save(pfad);
+
+    const Spieletabelle t = LesenSpieledatenbank(pfad);
+    ASSERT_EQ(t.datensaetze(), 2);
+    EXPECT_EQ(HolenSpalte(t, "Nr")->at(0), geschrieben.strSpielnummer);
+    EXPECT_EQ(HolenSpalte(t, "M0")->at(0), QString("1"));
+    EXPECT_EQ(HolenSpalte(t, "Art")->at(0), QString("4"));
+  }
+  EXPECT_TRUE(antworten.asked().isEmpty());
 }

@@ -64,7 +64,14 @@ QStringList Exportzeilen(const Karteikartensatz& s) {
   };
   auto gequotet = [](const QString& t) { return QLatin1Char('"') + t + QLatin1Char('"'); };
 
-  z << QStringLiteral("Nr;") + s.strSpielnummer;
+  // The number read back whole by the database reader: there an unquoted
+  // item ends at a comma or a line end and loses its trailing blanks, so a
+  // number that holds one of them stands in a quoted line.
+  const QString nummer = QStringLiteral("Nr;") + s.strSpielnummer;
+  const bool quoten = nummer.contains(QLatin1Char(',')) || nummer.contains(QLatin1Char('\r')) ||
+                      nummer.contains(QLatin1Char('\n')) || nummer.endsWith(QLatin1Char(' ')) ||
+                      nummer.endsWith(QLatin1Char('\t'));
+  z << (quoten ? gequotet(nummer) : nummer);
   z << QStringLiteral("Material        ;1");
   gruppe({"Luftballons     ;", "Bälle           ;", "Zeitungen       ;", "Bierdeckel      ;", "Würfel          ;",
           "Kerzen/Streichh.;", "Korken          ;", "Knöpfe          ;", "Murmeln         ;", "Steine          ;",
