@@ -537,7 +537,7 @@ TEST_F(Speichern, ATitleWithCharactersTheCardCannotKeepIsSavedUnderTheNameItKeep
   EXPECT_EQ(antworten.asked()[0].details.value("fileName").toString(), vorschlag);
   const QString karte = ordner + "/" + vorschlag + ".tmb";
   EXPECT_EQ(gefragt[1], "MsgBox: Dateiname = \r\n" + karte);
-  EXPECT_EQ(gefragt[2], QString::fromUtf8("frmMeldung: Diese Zeichen kann ich auf der Tumbolinkarte nicht speichern:\r\n"
+  EXPECT_EQ(gefragt[2], QString::fromUtf8("frmMeldung: Diese Zeichen kann ich auf der\r\nTumbolinkarte nicht speichern:\r\n"
                                           "[ \xF0\x9F\x98\x80 \xE4\xB8\xAD ]\r\n\r\n"
                                           "Ich schreibe dafür ein [ ? ] hin."));
   EXPECT_EQ(gefragt.size(), 3) << Text(gefragt);

@@ -495,7 +495,7 @@ bool BackUp(const QString& strDatei) {
 
 QString HinweisNichtHaltbareZeichen(const QStringList& zeichen) {
   if (zeichen.isEmpty()) return QString();
-  return QStringLiteral("Diese Zeichen kann ich auf der Tumbolinkarte nicht speichern:") + kCrLf +
+  return QStringLiteral("Diese Zeichen kann ich auf der") + kCrLf + QStringLiteral("Tumbolinkarte nicht speichern:") + kCrLf +
          QStringLiteral("[ ") + zeichen.join(QLatin1Char(' ')) + QStringLiteral(" ]") + kCrLf + kCrLf +
          QStringLiteral("Ich schreibe dafür ein [ ? ] hin.");
 }
