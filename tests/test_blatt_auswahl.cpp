@@ -47,6 +47,7 @@ QImage Bild(const QPixmap& p) { return p.toImage().convertToFormat(QImage::Forma
 
 TEST_F(Blattauswahl, CategoryAndMaterialMarksAreOnlyEverSetAndProposeANumber) {
   Blattfenster& f = Fenster(2);
+  const ImKartenfenster karte(f);
   Zeilen(f.cmbGruKat, {3, 3, 1, 8});
   EXPECT_EQ(Gezeigt(f.picGpKat), QList<int>({1, 3, 8})) << "picking a row again leaves its mark";
   EXPECT_EQ(arrGruKat[3], 1);
@@ -89,6 +90,7 @@ TEST_F(Blattauswahl, TheNumberBoxWarnsWhileTheNumberIsIncomplete) {
     bool vollstaendig;
   } faelle[] = {{"M 03-11", true}, {"M 03-1", false}, {"", false}, {"M 03-111", true}};
   Blattfenster& f = Fenster(1);
+  const ImKartenfenster karte(f);
   for (const auto& fall : faelle) {
     SCOPED_TRACE(fall.nummer);
     f.txtNr->setText(fall.nummer);
@@ -123,17 +125,20 @@ TEST_F(Blattauswahl, WindowOneReportsNoChangeOfItsClassification) {
   for (const auto& fall : faelle) {
     for (int k : {1, 2}) {
       SCOPED_TRACE(std::string(fall.name) + " in window " + std::to_string(k));
+      const ImKartenfenster karte(k);
       SetzenGeaendert(false);
       fall.tun(Fenster(k));
       EXPECT_EQ(blnGeaendert, k == 2 || fall.auchFenster1);
     }
   }
+  const ImKartenfenster karte(2);
   EXPECT_EQ(strSpielerzahl, "ab 8 Spieler  (ab 4 Spieler)");
   EXPECT_EQ(intSpielerzahl, 4);
 }
 
 TEST_F(Blattauswahl, KindOfGameAndBackgroundBoxColourTheCard) {
   Blattfenster& f = Fenster(3);
+  const ImKartenfenster karte(f);
   const QVariant vorher = vHintergrund = QVariant(false);
   WaehlenZeile(f.cmbSpieleart, 3);
   EXPECT_FALSE(f.chkHintergrund->isHidden());
@@ -168,6 +173,7 @@ TEST_F(Blattauswahl, KindOfGameAndBackgroundBoxColourTheCard) {
 
 TEST_F(Blattauswahl, PictogramsFollowTheBackgroundBoxAtTheirPick) {
   Blattfenster& f = Fenster(2);
+  const ImKartenfenster karte(f);
   WaehlenZeile(f.cmbSpieleart, 3);
   f.chkHintergrund->setValue(0);
   WaehlenZeile(f.cmbOrt1, 3);  // "Wald"
@@ -208,6 +214,7 @@ TEST_F(Blattauswahl, ParticipationAndGroupSizeMarksSwitchWithinTheirGroup) {
   for (const auto& fall : faelle) {
     SCOPED_TRACE(fall.name);
     Blattfenster& f = Fenster(4);
+    const ImKartenfenster karte(f);
     for (int g = 1; g <= 4; ++g) {
       f.picBeteiligung[g]->hide();
       f.picBeteiligungHell[g]->hide();
@@ -234,6 +241,7 @@ TEST_F(Blattauswahl, ParticipationAndGroupSizeMarksSwitchWithinTheirGroup) {
   EXPECT_EQ(Fenster(4).picBeteiligungHell[2]->geometry(), platform::twipsRect(10440, 1380, 210, 465));
 
   Blattfenster& f = Fenster(4);
+  const ImKartenfenster karte(f);
   Zeilen(f.cmbSpezial, {2});
   EXPECT_EQ(Gezeigt(f.picSpezial), QList<int>({2}));
   Zeilen(f.cmbSpezial, {2});
@@ -243,6 +251,7 @@ TEST_F(Blattauswahl, ParticipationAndGroupSizeMarksSwitchWithinTheirGroup) {
 
 TEST_F(Blattauswahl, WindowOnesPrintOptions) {
   Blattfenster& eins = Fenster(1);
+  const ImKartenfenster karte(eins);
   WaehlenZeile(eins.cmbAusgabegroesse, 26);
   EXPECT_FLOAT_EQ(sngAusgabegroesse, 0.906f);
   EXPECT_EQ(eins.lblGroesse->text(), Groessentext(Kartenlayout(0, 0, 0.906f, false)));
@@ -276,7 +285,8 @@ TEST_F(Blattauswahl, WindowOnesPrintOptions) {
   }
 
   // The four-card print selects A4 portrait and then landscape in window
-  // 1: window 1's 98 % is in force again, whatever another window wrote.
+  // 1: window 1's 98 % is in force again, whatever was chosen before; the
+  // other windows' sizes are their own.
   WaehlenZeile(Fenster(3).cmbAusgabegroesse, 10);
   for (int druck = 0; druck < 2; ++druck) {
     eins.optA4Hoch->setValue(true);
@@ -290,13 +300,14 @@ TEST_F(Blattauswahl, WindowOnesPrintOptions) {
 
 TEST_F(Blattauswahl, SheetOptionsOfTheCoveredWindows) {
   Blattfenster& zwei = Fenster(2);
+  const ImKartenfenster karte(zwei);
   zwei.optA3Quer->setValue(true);
   EXPECT_TRUE(zwei.optA5->isEnabled());
   EXPECT_EQ(zwei.optVier->text(), "4 * auf A3 quer");
   EXPECT_EQ(zwei.cmbAusgabegroesse->listIndex(), 34) << "A3 keeps the output size";
   EXPECT_FLOAT_EQ(sngBlattBreite, 420);
   zwei.optA5->setValue(true);
-  EXPECT_NEAR(sngAusgabefaktor, sngAusgabegroesse * 1.414213562, 1e-5) << "the shared output size, window 1's";
+  EXPECT_NEAR(sngAusgabefaktor, sngAusgabegroesse * 1.414213562, 1e-5) << "the window's own output size";
   zwei.optA4Quer->setValue(true);
   EXPECT_FALSE(zwei.optA5->isEnabled());
   EXPECT_TRUE(zwei.optA5->value()) << "A5 stays chosen, greyed";

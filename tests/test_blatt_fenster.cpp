@@ -78,14 +78,20 @@ TEST_F(Blattfenstertest, OpeningTheSheetCascadesFourWindowsReadyToPrint) {
     EXPECT_TRUE(f.chkHintergrund->isHidden());
     EXPECT_EQ(f.chkHintergrund->value(), 2);
   }
-  // The shared record holds window 1's values, loaded last; nothing to save.
-  EXPECT_FLOAT_EQ(sngAusgabegroesse, 0.98f);
-  EXPECT_FLOAT_EQ(sngAusgabefaktor, 0.98f);
-  EXPECT_EQ(strPosition, "vier");
-  EXPECT_FLOAT_EQ(sngBlattBreite, 297);
-  EXPECT_EQ(strTitel, "Spiel ohne Namen");
-  EXPECT_EQ(strSpielnummer, "M 00-00");
-  EXPECT_FALSE(blnGeaendert);
+  // Each window holds a card of its own, nothing to save; window 1's print
+  // format is the sheet's.
+  for (int k = 1; k <= 4; ++k) {
+    const ImKartenfenster karte(k);
+    EXPECT_FLOAT_EQ(sngAusgabegroesse, k == 1 ? 0.98f : 0.99f);
+    EXPECT_FLOAT_EQ(sngAusgabefaktor, k == 1 ? 0.98f : 0.99f);
+    EXPECT_EQ(strPosition, "vier");
+    EXPECT_FLOAT_EQ(sngBlattBreite, 297);
+    EXPECT_EQ(strTitel, "Spiel ohne Namen");
+    EXPECT_EQ(strSpielnummer, "M 00-00");
+    EXPECT_FALSE(blnGeaendert);
+  }
+  // The card outside the sheet windows, the designer's, is untouched.
+  EXPECT_EQ(Karte, Karteikartensatz{});
   EXPECT_FALSE(b.knopfAktiv(6));
   EXPECT_FALSE(b.eintragAktiv(Menue::Datei, 6));
   for (int knopf : {10, 23, 24, 25}) EXPECT_TRUE(b.knopfAktiv(knopf)) << knopf;
@@ -158,6 +164,7 @@ TEST_F(Blattfenstertest, AGameFromTheListShowsItsCardInThatWindowAlone) {
   // "Blinde Kuh": card file saved as A4 portrait at the top, kind 1 with
   // background, category 3, material 14.
   EXPECT_EQ(f.windowTitle(), " Karteikarte 3    M 14-02 : Blinde Kuh");
+  const ImKartenfenster karte(f);
   EXPECT_EQ(mdi->windowTitle(), " Tumbolin    " + strDateiname);
   EXPECT_EQ(QFileInfo(strDateiname).fileName(), "M 14-02 Blinde Kuh.tmb");
   EXPECT_EQ(strKarteikartenname, "M 14-02 Blinde Kuh.tmb");
@@ -187,7 +194,7 @@ TEST_F(Blattfenstertest, AGameFromTheListShowsItsCardInThatWindowAlone) {
   EXPECT_TRUE(f.optVier->value());
   EXPECT_FALSE(f.imgA4quer->isHidden());
   EXPECT_FALSE(blnGeaendert);
-  EXPECT_TRUE(b.knopfAktiv(6)) << "the card load leaves Save enabled";
+  EXPECT_FALSE(b.knopfAktiv(6)) << "a sheet window's card is never saved";
 
   // Window 2 keeps its own card.
   EXPECT_EQ(Fenster(2).windowTitle(), " Karteikarte 2    M 03-01 : Zeitungsstaffel");

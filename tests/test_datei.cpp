@@ -255,7 +255,7 @@ TEST_F(Speichern, NothingIsWrittenOrReportedAsSavedWhenTheCardFileIsNotWritten) 
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.was);
-    if (frmKarteikarte* d = platform::FormIfLoaded<frmKarteikarte>()) SchliessenFenster(d);
+    if (frmKarteikarte* d = platform::FormIfLoaded<frmKarteikarte>()) d->SchliessenOhneFrage();
     if (f.designer) platform::Form<frmKarteikarte>();
     Karte = Gelesen(Inhalt(karten(kZeitungsstaffel)));
     strDateiname = f.dateiname;

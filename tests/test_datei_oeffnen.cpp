@@ -296,9 +296,12 @@ TEST_F(Oeffnen, AFileThatCannotBeReadLeavesTheShownCardAsItWas) {
     if (!f.fehlt) Schreiben(datei, f.text);
     ASSERT_NE(f.text, gut);
     const int vorher = antworten.asked().size();
-    Oeffnen_(datei, {QVariant()});
+    Oeffnen_(datei, {7, QVariant()});
 
-    EXPECT_EQ(Text(Gefragt(antworten, vorher + 1)), "MsgBox: Fehler beim Laden der Karteikarte!");
+    // The changed card is offered for saving first; Nein goes on.
+    ASSERT_GT(antworten.asked().size(), vorher + 1);
+    EXPECT_EQ(antworten.asked()[vorher + 1].title, "Tumbolin wechseln");
+    EXPECT_EQ(Text(Gefragt(antworten, vorher + 2)), "MsgBox: Fehler beim Laden der Karteikarte!");
     EXPECT_EQ(antworten.pending(), 0);
     EXPECT_EQ(Text(Karte), Text(karte));
     EXPECT_EQ(Text(Ansicht(d)), Text(ansicht));

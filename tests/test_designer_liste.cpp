@@ -204,7 +204,7 @@ TEST_F(DesignerListe, AChangedCardIsSavedOrDroppedAsAnsweredBeforeTheGameIsLoade
   } faelle[] = {
       {"Nein drops the changes", {7}, false},
       {"a closed box asks again", {0, 2, 7}, false},
-      {"Ja saves the card file only", {6}, true},
+      {"Ja saves the card and its export record", {6}, true},
   };
   for (const auto& fall : faelle) {
     SCOPED_TRACE(fall.name);
@@ -231,7 +231,7 @@ TEST_F(DesignerListe, AChangedCardIsSavedOrDroppedAsAnsweredBeforeTheGameIsLoade
       }
     EXPECT_EQ(fragen, fall.antworten.size());
     EXPECT_EQ(Gelesen(Inhalt(staffel)).strTitel, fall.gespeichert ? "Zeitungsstaffel lang" : "Zeitungsstaffel");
-    EXPECT_EQ(Inhalt(export_), satz) << "no export record is written";
+    EXPECT_EQ(Inhalt(export_) == satz, !fall.gespeichert) << "the export record follows the saved card";
     EXPECT_TRUE(strDateiname.contains("M 05-01")) << strDateiname.toStdString();
     EXPECT_NE(d->txtTitel->text(), "Zeitungsstaffel lang");
     EXPECT_FALSE(blnGeaendert);

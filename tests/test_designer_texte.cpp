@@ -214,9 +214,11 @@ TEST_F(DesignerTexte, ClosingSwitchesOffTheCardCommandsAndThePinOfALoadedBrowser
   strDateiname = strTxtDateiname = "x";
   d->txtTitel->setText("geändert");
   ScriptedAnswers antworten;
+  antworten.then(7);
   d->close();
 
-  EXPECT_TRUE(antworten.asked().isEmpty()) << "closing asks nothing";
+  ASSERT_EQ(antworten.asked().size(), 1) << "a changed card is offered for saving, Nein lets it go";
+  EXPECT_EQ(antworten.asked()[0].title, "Tumbolin wechseln");
   EXPECT_FALSE(blnAngedockt);
   EXPECT_FALSE(cmdPin->isEnabled());
   EXPECT_EQ(cmdPin->toolTip(), " Spieleauswahl links andocken ");

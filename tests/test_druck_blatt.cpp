@@ -30,6 +30,8 @@ TEST_F(Vierkartendruck, EachSheetWindowPrintsItsOwnCardInItsQuarter) {
 
   DruckenVierKarteikarten();
 
+  // The sheet and the card scale are window 1's.
+  const ImKartenfenster karte(1);
   EXPECT_EQ(sngBlattBreite, 297);
   EXPECT_EQ(sngBlattHoehe, 210);
   EXPECT_EQ(drucker.orientation(), platform::OrientationLandscape);

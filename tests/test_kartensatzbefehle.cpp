@@ -110,7 +110,7 @@ TEST_F(Kartensatzbefehle, NewCardFromTheToolbarKeepsTheChangedMark) {
 
 TEST_F(Kartensatzbefehle, QuitAfterTheQuestionOnly) {
   Form<frmKarteikarte>();
-  SetzenGeaendert(true);
+  SetzenGeaendert(false);
   {
     ScriptedAnswers antworten;
     antworten.then(0).then(7);
@@ -126,7 +126,7 @@ TEST_F(Kartensatzbefehle, QuitAfterTheQuestionOnly) {
     ScriptedAnswers antworten;
     antworten.then(6);
     Karten::BeendenProgramm();
-    EXPECT_EQ(beendet, 1) << "ends without asking about the unsaved card";
+    EXPECT_EQ(beendet, 1) << "an unchanged card: only the question";
     EXPECT_EQ(antworten.asked().size(), 1);
     EXPECT_NE(FormIfLoaded<frmKarteikarte>(), nullptr) << "no window is unloaded first";
   }
@@ -154,8 +154,8 @@ TEST_F(Kartensatzbefehle, FourSheetWindowsOpenAndCloseTogether) {
   for (int knopf : {10, 23, 24, 25}) EXPECT_TRUE(b.knopfAktiv(knopf)) << knopf;
   EXPECT_TRUE(b.eintragAktiv(Menue::Drucken, 2));
   for (int eintrag : {10, 11, 12}) EXPECT_TRUE(b.eintragAktiv(Menue::Fenster, eintrag)) << eintrag;
-  EXPECT_FALSE(b.knopfAktiv(6)) << "the sheet windows switch saving off";
-  EXPECT_FALSE(b.eintragAktiv(Menue::Datei, 6));
+  EXPECT_TRUE(b.knopfAktiv(6)) << "saving stays the designer's: the sheet windows' cards are never saved";
+  EXPECT_TRUE(b.eintragAktiv(Menue::Datei, 6));
   EXPECT_NE(FormIfLoaded<frmKarteikarte>(), nullptr) << "the designer stays open behind them";
 
   // Opened again: the same four windows.
@@ -184,7 +184,7 @@ TEST_F(Kartensatzbefehle, FourSheetWindowsOpenAndCloseTogether) {
   for (int knopf : {10, 19, 20, 21, 22, 23, 24, 25}) EXPECT_FALSE(b.knopfAktiv(knopf)) << knopf;
   EXPECT_FALSE(b.eintragAktiv(Menue::Drucken, 2));
   for (int eintrag : {10, 11, 12}) EXPECT_FALSE(b.eintragAktiv(Menue::Fenster, eintrag)) << eintrag;
-  EXPECT_EQ(strDateiname, "");
+  EXPECT_EQ(strDateiname, "/karten/M 01 Luftballons/M 01-01 Eierlauf.tmb") << "the designer keeps its file";
   EXPECT_EQ(b.eintragAktiv(Menue::Drucken, 1), aktuelleKarte);
   EXPECT_EQ(b.eintragAktiv(Menue::Drucken, 3), leereKarte);
 }

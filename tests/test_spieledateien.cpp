@@ -161,19 +161,20 @@ TEST_F(Spieledateien, PickingACardFileAsksAboutTheChangedCardAndOpensItInTheDesi
   EXPECT_TRUE(b.cmdPin->isEnabled());
 }
 
-TEST_F(Spieledateien, ASaveThatWritesNothingAsksAgainBeforeTheCardIsReplaced) {
-  Designer();
+TEST_F(Spieledateien, ASaveThatWritesNothingKeepsTheCard) {
+  frmKarteikarte& d = Designer();
   frmSpieledateien& b = Browser();
   OeffnenOrdner(b, kZeitungen);
   SetzenGeaendert(true);
-  // Ja, then the new card's missing fields: not saved after all; then Nein.
-  antworten.then(AntwortJa).then(AntwortNein).then(AntwortNein);
+  const QString nummer = d.txtNr->text();
+  // Ja, then the new card's missing fields: not saved after all.
+  antworten.then(AntwortJa).then(AntwortNein);
   Waehlen(b, QStringLiteral("M 03-02 Schlagzeilenrätsel.tmb"));
-  ASSERT_EQ(antworten.asked().size(), 3);
+  ASSERT_EQ(antworten.asked().size(), 2);
   EXPECT_EQ(Titel(antworten, 0), "Tumbolin wechseln");
   EXPECT_EQ(Titel(antworten, 1), " Tumbolinkarte speichern");
-  EXPECT_EQ(Titel(antworten, 2), "Tumbolin wechseln");
-  EXPECT_EQ(strSpielnummer, "M 03-02");
+  EXPECT_EQ(d.txtNr->text(), nummer) << "the changed card stays";
+  EXPECT_TRUE(blnGeaendert);
   EXPECT_EQ(dateitest::Dateien(QFileInfo(karten(kZeitungsstaffel)).path()).size(), 4);  // nothing written
 }
 

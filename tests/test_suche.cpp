@@ -438,21 +438,26 @@ TEST_F(GefundenesSpiel, AChangedCardIsOfferedForSavingFirst) {
   d->txtTitel->setText(QStringLiteral("Geänderte Staffel"));
   ASSERT_TRUE(blnGeaendert);
 
-  // Closing the question opens nothing.
-  antworten.then(AntwortGeschlossen);
+  // A closed box asks again; Ja saves the card, then the found game
+  // replaces it.
+  antworten.then(AntwortGeschlossen).then(AntwortJa);
   Waehlen(f, QStringLiteral("M 15-01"));
-  ASSERT_EQ(antworten.asked().size(), 1);
-  EXPECT_EQ(antworten.asked()[0].kind, "frmNachricht");
-  EXPECT_EQ(antworten.asked()[0].title, "Tumbolin wechseln");
-  EXPECT_EQ(d->txtTitel->text(), "Geänderte Staffel");
+  ASSERT_EQ(antworten.asked().size(), 2);
+  for (const platform::ModalRequest& r : antworten.asked()) {
+    EXPECT_EQ(r.kind, "frmNachricht");
+    EXPECT_EQ(r.title, "Tumbolin wechseln");
+  }
+  EXPECT_EQ(d->txtTitel->text(), "Stille Post");
+  EXPECT_EQ(dateitest::Gelesen(dateitest::Inhalt(karten(dateitest::kZeitungsstaffel))).strTitel, "Geänderte Staffel");
 
   // Nein: the found game replaces it without saving.
+  d->txtTitel->setText(QStringLiteral("Geänderte Post"));
   antworten.then(AntwortNein);
   Waehlen(f, QStringLiteral("M 15-02"));
-  EXPECT_EQ(antworten.asked().size(), 2);
+  EXPECT_EQ(antworten.asked().size(), 3);
   EXPECT_EQ(d->txtTitel->text(), "Namenskette");
   EXPECT_FALSE(blnGeaendert);
-  EXPECT_FALSE(dateitest::Inhalt(karten(dateitest::kZeitungsstaffel)).contains("Geänderte"));
+  EXPECT_FALSE(dateitest::Inhalt(karten("M 15 ohne besonderes Material/M 15-01 Stille Post.tmb")).contains("Geänderte"));
 }
 
 TEST_F(GefundenesSpiel, AListedGameWithoutFileGivesTheNoticeAndTheDesignerKeepsItsCard) {

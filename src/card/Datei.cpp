@@ -5,6 +5,7 @@
 
 #include "card/Dateinamen.h"
 #include "card/Karteikarte.h"
+#include "card/Kartenkontext.h"
 #include "card/Kartenfenster.h"
 #include "card/Kartenzustand.h"
 #include "card/frmKarteikarte.h"
@@ -27,6 +28,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
@@ -127,6 +129,7 @@ void PruefenKarteikartensatz(platform::SeqReader datei, const Karteikartensatz& 
 
 void LesenKarteikarte(platform::Integer& intFenster, platform::SeqReader& datei) {
   if (intFenster < 0 || intFenster > 4) raiseError(err::SubscriptOutOfRange);
+  const ImKartenfenster im(intFenster);
 
   // The whole file first, into a record of its own.
   const SeqReader anfang = datei;
@@ -146,6 +149,8 @@ void LesenKarteikarte(platform::Integer& intFenster, platform::SeqReader& datei)
 }
 
 void OeffnenKarteikarte(platform::Integer& intFenster) {
+  if (intFenster < 0 || intFenster > 4) raiseError(err::SubscriptOutOfRange);
+  const ImKartenfenster im(intFenster);
   strDateiname = findCaseInsensitive(strDateiname);
   SeqReader datei = SeqReader::open(strDateiname);
   blnLaden = true;
@@ -156,14 +161,13 @@ void OeffnenKarteikarte(platform::Integer& intFenster) {
     throw;
   }
   ZeigenDateiInStatusleiste();
-  if (intFenster >= 0 && intFenster <= 4) {
-    arrSpieleartFenster[intFenster] = intSpieleart;
-    tryRun([&] { AnzeigenKarteikarte(KartenfensterNr(intFenster), intFenster); });
-  }
+  arrSpieleartFenster[intFenster] = intSpieleart;
+  tryRun([&] { AnzeigenKarteikarte(KartenfensterNr(intFenster), intFenster); });
   blnLaden = false;
 }
 
 void AnzeigenKarteikarte(Kartenfenster& frm, int intFenster) {
+  const ImKartenfenster im(frm);
   // The card as stored: the handlers' presets overwrite some of its values
   // while it is shown, and the end puts them back.
   strSpielnummerAlt = strSpielnummer;
@@ -291,38 +295,48 @@ void AnzeigenKarteikarte(Kartenfenster& frm, int intFenster) {
   SetzenGeaendert(false);
 }
 
+void LadenMitDateinamen(platform::Integer intFenster, const QString& pfad, const std::function<void()>& laden) {
+  if (intFenster < 0 || intFenster > 4) raiseError(err::SubscriptOutOfRange);
+  const ImKartenfenster im(intFenster);
+  const QString altDatei = strDateiname, altName = strKarteikartenname, altExport = strTxtDateiname;
+  QPointer<QWidget> fenster = GeladenesKartenfensterNr(intFenster);
+  const QString altTitel = fenster ? fenster->windowTitle() : QString();
+  strDateiname = pfad;
+  strKarteikartenname = Dateiteil(pfad);
+  try {
+    laden();
+  } catch (...) {
+    strDateiname = altDatei;
+    strKarteikartenname = altName;
+    strTxtDateiname = altExport;
+    if (fenster) fenster->setWindowTitle(altTitel);
+    throw;
+  }
+}
+
 void LadenKarteikarte(platform::Integer& intFenster) {
   const QString gewaehlt = OpenFileName(QStringLiteral("Laden"), strKarteikartenpfad, kFilterLaden, 1);
   if (gewaehlt.isEmpty()) {
     MsgBox(QStringLiteral("Keine Datei ausgewählt!"), vbOKOnly);
     return;
   }
-
-  // The card file shown so far, kept for a file that cannot be opened.
-  const QString altDatei = strDateiname, altName = strKarteikartenname, altExport = strTxtDateiname;
-  frmKarteikarte& designer = Form<frmKarteikarte>();
-  const QString altTitel = designer.windowTitle();
-
-  strDateiname = findCaseInsensitive(gewaehlt);
-  strKarteikartenname = Dateiteil(strDateiname);
-  if (blnSpezialmeldungen)
-    MsgBox(QStringLiteral("strKarteikartenname (LadenKarteikarte) : ") + strKarteikartenname, vbOKOnly);
-  designer.setWindowTitle(KartentitelMitDatei());
-  if (!Fensterrahmen(&designer)->isVisible()) ZeigenVorne(&designer);
+  // The card shown so far is replaced only when it is saved or let go.
+  if (intFenster == 0 && !FragenSpeichernVorWechsel()) return;
 
   // Read and shown twice; a file that fails the first time is not tried
   // again, and the card on screen stays with its own file.
-  for (int durchgang = 0; durchgang < 2; ++durchgang) {
-    if (tryRun([&] { OeffnenKarteikarte(intFenster); }) == 0) continue;
-    MsgBox(QStringLiteral("Fehler beim Laden der Karteikarte!"), vbOKOnly);
-    if (durchgang == 0) {
-      strDateiname = altDatei;
-      strKarteikartenname = altName;
-      strTxtDateiname = altExport;
-      if (frmKarteikarte* d = OffenerDesigner()) d->setWindowTitle(altTitel);
-    }
-    return;
-  }
+  const int fehler = tryRun([&] {
+    LadenMitDateinamen(intFenster, findCaseInsensitive(gewaehlt), [&] {
+      if (blnSpezialmeldungen)
+        MsgBox(QStringLiteral("strKarteikartenname (LadenKarteikarte) : ") + strKarteikartenname, vbOKOnly);
+      Kartenfenster& frm = KartenfensterNr(intFenster);
+      if (intFenster == 0) frm.setWindowTitle(KartentitelMitDatei());
+      if (!Fensterrahmen(&frm)->isVisible()) ZeigenVorne(&frm);
+      OeffnenKarteikarte(intFenster);
+    });
+  });
+  if (fehler == 0 && tryRun([&] { OeffnenKarteikarte(intFenster); }) == 0) return;
+  MsgBox(QStringLiteral("Fehler beim Laden der Karteikarte!"), vbOKOnly);
 }
 
 // --- Saving ------------------------------------------------------------------------
@@ -531,6 +545,7 @@ void HinweisenNichtHaltbareZeichen() {
 }  // namespace
 
 void SchreibenKarteikarte() {
+  const ImKartenfenster im(0);  // the designer's card
   blnSpeichernAbbruch = true;  // until the card file is written
   frmKarteikarte* designer = OffenerDesigner();
 
@@ -584,6 +599,7 @@ void SchreibenKarteikarte() {
 }
 
 void SpeichernKarteikarte() {
+  const ImKartenfenster im(0);  // the designer's card
   blnSpeichernAbbruch = true;  // until the card file is written
   if (strMaterialname.isEmpty()) strMaterialname = kOrdnerOhneMaterial;
   const QString ordner = Ablageordner(strKarteikartenpfad, strMaterialname);
@@ -618,6 +634,7 @@ void SpeichernKarteikarte() {
 }
 
 void SpeichernDatenbanksatz() {
+  const ImKartenfenster im(0);  // the designer's card
   if (blnSpeichernAbbruch) return;  // no card file written, no export record
   if (strTxtDateiname.isEmpty()) strTxtDateiname = Exportdateiname(strDateiname);
   if (blnSpezialmeldungen) MsgBox(QStringLiteral("Pfad für Karteikartendaten : ") + strTxtDateiname, vbOKOnly);
@@ -631,4 +648,20 @@ void SpeichernDatenbanksatz() {
                 QStringLiteral("Datei gespeichert unter") + kCrLf + QStringLiteral("[") + Dateiteil(strTxtDateiname) +
                     QStringLiteral("]."),
                 11, QStringLiteral("Danke"));
+}
+
+bool FragenSpeichernVorWechsel() {
+  const ImKartenfenster im(0);
+  if (!blnGeaendert || !OffenerDesigner()) return true;
+  if (!FragenBisJaOderNein(0, QStringLiteral("Tumbolin wechseln"),
+                           kCrLf + QStringLiteral("Du hast wahrscheinlich die aktuelle Tumbolinkarte geändert.") +
+                               kCrLf + QStringLiteral("Soll ich die Tumbolinkarte vorher noch speichern ?"),
+                           19,
+                           QStringLiteral("Du hast wahrscheinlich eine Änderung an der aktuellen Tumbolinkarte ") +
+                               QStringLiteral("vorgenommen.")))
+    return true;
+  SchreibenKarteikarte();
+  if (blnSpeichernAbbruch) return false;
+  SpeichernDatenbanksatz();
+  return true;
 }

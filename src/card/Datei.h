@@ -16,6 +16,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 class Kartenfenster;
 
@@ -55,6 +56,12 @@ void OeffnenKarteikarte(platform::Integer& intFenster);
 // handlers run as if the user made each choice; the window ends showing the
 // record as it was stored, and the card counts as unchanged.
 void AnzeigenKarteikarte(Kartenfenster& frm, int intFenster = 0);
+
+// Loads a card file into the card window intFenster by `laden`: the
+// window's file names (strDateiname, strKarteikartenname) name `pfad`
+// meanwhile. When `laden` fails, the window keeps its card and gets back its
+// file names and caption, and the error goes on to the caller.
+void LadenMitDateinamen(platform::Integer intFenster, const QString& pfad, const std::function<void()>& laden);
 
 // --- Saving ------------------------------------------------------------------------
 
@@ -122,3 +129,13 @@ bool BackUp(const QString& strDatei);
 // The notice that tells which typed characters the card file cannot keep
 // (it writes "?" for them); "" when it keeps them all.
 QString HinweisNichtHaltbareZeichen(const QStringList& zeichen);
+
+// Before the designer's changed card is replaced or dropped (a card opened
+// or picked into the designer, closing it, closing the main window,
+// quitting) the user is asked whether to save it first ("Tumbolin
+// wechseln"), until the answer is Ja or Nein. Ja saves the card file and
+// its export record. Returns whether the caller may go on: at once for an
+// unchanged card or a closed designer, after Nein, and after Ja when the
+// card file was written; a save that wrote nothing keeps the card, and the
+// caller stops.
+bool FragenSpeichernVorWechsel();

@@ -330,6 +330,17 @@ Kartenfenster& KartenfensterNr(int intFenster) {
   return *karte;
 }
 
+Kartenfenster* GeladenesKartenfensterNr(int intFenster) {
+  switch (intFenster) {
+    case 0: return FormIfLoaded<frmKarteikarte>();
+    case 1: return FormIfLoaded<frmKarteikarte1>();
+    case 2: return FormIfLoaded<frmKarteikarte2>();
+    case 3: return FormIfLoaded<frmKarteikarte3>();
+    case 4: return FormIfLoaded<frmKarteikarte4>();
+    default: return nullptr;
+  }
+}
+
 void AusblendenSymbolbilder(int intFenster) {
   Kartenfenster& frm = KartenfensterNr(intFenster);
   for (int k = 1; k <= 8; ++k) Markenbild(frm.picGpKat, k)->hide();

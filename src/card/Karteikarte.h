@@ -90,6 +90,8 @@ void AnordnenVierKarteikarten();
 // sheet windows), created when it is not open; a number outside 0 to 4
 // raises "Subscript out of range".
 Kartenfenster& KartenfensterNr(int intFenster);
+// The card window with that number when it is open, else nullptr.
+Kartenfenster* GeladenesKartenfensterNr(int intFenster);
 
 // Hides the category, material, participation, group-size and special
 // marks of a card window before a card is read into it, and sets its

@@ -10,6 +10,7 @@
 //
 // Code outside a window reaches the controls by these member names.
 
+#include "card/Kartenkontext.h"
 #include "card/Piktogramme.h"
 #include "platform/controls.h"
 #include "platform/vberror.h"
@@ -213,6 +214,17 @@ class Kartenfenster : public QWidget {
 
  protected:
   Kartenfenster(int fensterindex, const Kartenfensterdesign& design, QWidget* parent = nullptr);
+
+  // A handler of the window, to connect to a control's signal: it runs
+  // with the window's own card in the globals.
+  template <class W>
+  auto MitKarte(void (W::*handler)()) {
+    W* fenster = static_cast<W*>(this);
+    return [fenster, handler] {
+      const ImKartenfenster im(*fenster);
+      (fenster->*handler)();
+    };
+  }
 
   // Controls that only one kind of window has, by their design name;
   // nullptr when the design has none. For the window's own use while it

@@ -1,6 +1,7 @@
 #include "card/Kartenzustand.h"
 
 #include "card/Kartenfenster.h"
+#include "card/Kartenkontext.h"
 #include "frame/Befehle.h"
 #include "platform/vberror.h"
 #include "shared/Variablen.h"
@@ -8,16 +9,21 @@
 using namespace platform;
 
 void SetzenGeaendert(const QVariant& vGeaendert) {
+  // The save commands save the designer's card: a sheet window's card,
+  // which is never saved, leaves them as they are.
+  const bool designer = AktivesKartenfenster() == 0;
   Befehle& befehle = Befehle::instanz();
-  befehle.setzenKnopf(6, true);
-  befehle.setzenEintrag(Menue::Datei, 6, true);
+  if (designer) {
+    befehle.setzenKnopf(6, true);
+    befehle.setzenEintrag(Menue::Datei, 6, true);
+  }
   if (blnNeuAnlage) return;
   // True, also as the number -1 that True is in memory.
   bool wahr = false;
   if (vGeaendert.typeId() == QMetaType::Bool) wahr = vGeaendert.toBool();
   else if (vGeaendert.canConvert<double>() && vGeaendert.typeId() != QMetaType::QString) wahr = vGeaendert.toDouble() == -1;
   blnGeaendert = wahr;
-  befehle.setzenKnopfbild(6, wahr ? kBildSpeichernRot : kBildSpeichernBlau);
+  if (designer) befehle.setzenKnopfbild(6, wahr ? kBildSpeichernRot : kBildSpeichernBlau);
 }
 
 const QList<Pflichtfeld>& Pflichtfelder() {

@@ -14,7 +14,9 @@ class Kartenfenster;
 // Enables the main toolbar's Save button (6) and item 6 of mnuDatei; then,
 // unless blnNeuAnlage is set, a value that equals True marks the card
 // changed (blnGeaendert, the Save button's changed picture) and any other
-// value marks it unchanged (blnGeaendert false, the resting picture).
+// value marks it unchanged (blnGeaendert false, the resting picture). The
+// save commands and their picture are the designer's: for a sheet window's
+// card only its changed flag follows.
 void SetzenGeaendert(const QVariant& vGeaendert);
 
 // One required field of a card window: its control, the check text and

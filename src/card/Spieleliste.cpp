@@ -64,13 +64,14 @@ void LadenSpielAusListe(Kartenfenster& frm, platform::Integer& intFenster) {
     const Listendatei datei = DateiAusListeneintrag(gewaehlt ? gewaehlt->text() : QString(), strKarteikartenpfad);
     eintrag = datei.eintrag;
     // The path as the file lies in its folder: the card folder's case
-    // matters here, so the name is not upper-cased.
-    strDateiname = datei.pfad;
-    strKarteikartenname = ErmittelnDateinameAusPfad(strDateiname);
-    if (blnSpezialmeldungen) MsgBox(QStringLiteral("strDateiname : ") + strDateiname, vbOKOnly);
-    SeqReader lesen = SeqReader::open(strDateiname);
-    LesenKarteikarte(intFenster, lesen);
-    AnzeigenKarteikarte(frm, intFenster);
+    // matters here, so the name is not upper-cased. A file that does not
+    // read leaves the window's card and file names as they were.
+    LadenMitDateinamen(intFenster, datei.pfad, [&] {
+      if (blnSpezialmeldungen) MsgBox(QStringLiteral("strDateiname : ") + strDateiname, vbOKOnly);
+      SeqReader lesen = SeqReader::open(strDateiname);
+      LesenKarteikarte(intFenster, lesen);
+      AnzeigenKarteikarte(frm, intFenster);
+    });
   });
   if (!fehler) return;
   ZeigenMeldung(0, 4,

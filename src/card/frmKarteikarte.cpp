@@ -230,6 +230,7 @@ frmKarteikarte::frmKarteikarte() : Kartenfenster(0, DesignerDesign()) {
   // The frame around the window in the main window's workspace: its size
   // changes are the window's.
   if (QWidget* rahmen = EinfuegenKindfenster(this, QStringLiteral("Karteikarte"))) rahmen->installEventFilter(this);
+  const ImKartenfenster im(*this);
   Form_Load();
 }
 
@@ -240,13 +241,13 @@ frmKarteikarte::~frmKarteikarte() {
 
 void frmKarteikarte::verbinden() {
   auto klick = [this](VbComboBox* cmb, void (frmKarteikarte::*handler)()) {
-    connect(cmb, &VbComboBox::Click, this, handler);
+    connect(cmb, &VbComboBox::Click, this, MitKarte(handler));
   };
   klick(cmbGruKat, &frmKarteikarte::cmbGruKat_Click);
   klick(cmbMatKat, &frmKarteikarte::cmbMatKat_Click);
   klick(cmbSpieleart, &frmKarteikarte::cmbSpieleart_Click);
   klick(cmbMaterial, &frmKarteikarte::cmbMaterial_Click);
-  connect(cmbMaterial, &VbComboBox::Change, this, &frmKarteikarte::cmbMaterial_Change);
+  connect(cmbMaterial, &VbComboBox::Change, this, MitKarte(&frmKarteikarte::cmbMaterial_Change));
   klick(cmbSpielerzahl, &frmKarteikarte::cmbSpielerzahl_Click);
   klick(cmbForm1, &frmKarteikarte::cmbForm1_Click);
   klick(cmbForm2, &frmKarteikarte::cmbForm2_Click);
@@ -260,24 +261,24 @@ void frmKarteikarte::verbinden() {
   klick(cmbAnzahl, &frmKarteikarte::cmbAnzahl_Click);
   klick(cmbSpezial, &frmKarteikarte::cmbSpezial_Click);
   klick(cmbAusgabegroesse, &frmKarteikarte::cmbAusgabegroesse_Click);
-  connect(cmbAusgabegroesse, &VbComboBox::Change, this, &frmKarteikarte::cmbAusgabegroesse_Change);
+  connect(cmbAusgabegroesse, &VbComboBox::Change, this, MitKarte(&frmKarteikarte::cmbAusgabegroesse_Change));
   connect(cmbAusgabegroesse->lineEdit(), &QLineEdit::textEdited, this, [this] { ausgabeGetippt_ = true; });
   connect(cmbAusgabegroesse->lineEdit(), &QLineEdit::editingFinished, this,
-          &frmKarteikarte::cmbAusgabegroesse_Uebernehmen);
+          MitKarte(&frmKarteikarte::cmbAusgabegroesse_Uebernehmen));
 
-  connect(txtNr, &VbTextBox::Change, this, &frmKarteikarte::txtNr_Change);
-  connect(txtTitel, &VbTextBox::Change, this, &frmKarteikarte::txtTitel_Change);
-  connect(txtSpielregel, &VbTextArea::Change, this, &frmKarteikarte::txtSpielregel_Change);
-  connect(txtKartenbreite, &VbTextBox::Change, this, &frmKarteikarte::txtKartenbreite_Change);
-  connect(txtKartenhoehe, &VbTextBox::Change, this, &frmKarteikarte::txtKartenhoehe_Change);
+  connect(txtNr, &VbTextBox::Change, this, MitKarte(&frmKarteikarte::txtNr_Change));
+  connect(txtTitel, &VbTextBox::Change, this, MitKarte(&frmKarteikarte::txtTitel_Change));
+  connect(txtSpielregel, &VbTextArea::Change, this, MitKarte(&frmKarteikarte::txtSpielregel_Change));
+  connect(txtKartenbreite, &VbTextBox::Change, this, MitKarte(&frmKarteikarte::txtKartenbreite_Change));
+  connect(txtKartenhoehe, &VbTextBox::Change, this, MitKarte(&frmKarteikarte::txtKartenhoehe_Change));
   for (QWidget* w : {static_cast<QWidget*>(txtKartenbreite), static_cast<QWidget*>(txtKartenhoehe)})
     w->installEventFilter(this);
 
-  connect(chkHintergrund, &VbCheckBox::Click, this, &frmKarteikarte::chkHintergrund_Click);
+  connect(chkHintergrund, &VbCheckBox::Click, this, MitKarte(&frmKarteikarte::chkHintergrund_Click));
   chkHintergrund->setMouseTracking(true);
   chkHintergrund->installEventFilter(this);
-  connect(chkAbstand, &VbCheckBox::Click, this, &frmKarteikarte::chkAbstand_Click);
-  connect(chkLaminieren, &VbCheckBox::Click, this, &frmKarteikarte::chkLaminieren_Click);
+  connect(chkAbstand, &VbCheckBox::Click, this, MitKarte(&frmKarteikarte::chkAbstand_Click));
+  connect(chkLaminieren, &VbCheckBox::Click, this, MitKarte(&frmKarteikarte::chkLaminieren_Click));
 
   const std::pair<VbOptionButton*, void (frmKarteikarte::*)()> optionen[] = {
       {optA7, &frmKarteikarte::optA7_Click},       {optA6, &frmKarteikarte::optA6_Click},
@@ -287,19 +288,20 @@ void frmKarteikarte::verbinden() {
       {optMitte, &frmKarteikarte::optMitte_Click}, {optUnten, &frmKarteikarte::optUnten_Click},
       {optVier, &frmKarteikarte::optVier_Click},
   };
-  for (const auto& [option, handler] : optionen) connect(option, &VbOptionButton::Click, this, handler);
+  for (const auto& [option, handler] : optionen) connect(option, &VbOptionButton::Click, this, MitKarte(handler));
 
-  connect(cmdAbbrechen, &QPushButton::clicked, this, &frmKarteikarte::cmdAbbrechen_Click);
-  connect(cmdLeeren, &QPushButton::clicked, this, &frmKarteikarte::cmdLeeren_Click);
-  connect(cmdBreit, &QPushButton::clicked, this, &frmKarteikarte::cmdBreit_Click);
-  connect(cmdSchmal, &QPushButton::clicked, this, &frmKarteikarte::cmdSchmal_Click);
+  connect(cmdAbbrechen, &QPushButton::clicked, this, MitKarte(&frmKarteikarte::cmdAbbrechen_Click));
+  connect(cmdLeeren, &QPushButton::clicked, this, MitKarte(&frmKarteikarte::cmdLeeren_Click));
+  connect(cmdBreit, &QPushButton::clicked, this, MitKarte(&frmKarteikarte::cmdBreit_Click));
+  connect(cmdSchmal, &QPushButton::clicked, this, MitKarte(&frmKarteikarte::cmdSchmal_Click));
 
   // The game list panel.
-  connect(cmdListe, &QPushButton::clicked, this, &frmKarteikarte::cmdListe_Click);
-  connect(cmdListeAus, &QPushButton::clicked, this, &frmKarteikarte::cmdListeAus_Click);
-  connect(cmdListeGross, &QPushButton::clicked, this, &frmKarteikarte::cmdListeGross_Click);
-  connect(cmdListeKlein, &QPushButton::clicked, this, &frmKarteikarte::cmdListeKlein_Click);
+  connect(cmdListe, &QPushButton::clicked, this, MitKarte(&frmKarteikarte::cmdListe_Click));
+  connect(cmdListeAus, &QPushButton::clicked, this, MitKarte(&frmKarteikarte::cmdListeAus_Click));
+  connect(cmdListeGross, &QPushButton::clicked, this, MitKarte(&frmKarteikarte::cmdListeGross_Click));
+  connect(cmdListeKlein, &QPushButton::clicked, this, MitKarte(&frmKarteikarte::cmdListeKlein_Click));
   connect(lstSpiele, &QListWidget::currentRowChanged, this, [this](int zeile) {
+    const ImKartenfenster im(*this);
     if (zeile >= 0) lstSpiele_Click();
   });
 
@@ -510,7 +512,14 @@ void frmKarteikarte::mouseMoveEvent(QMouseEvent* event) {
 
 void frmKarteikarte::closeEvent(QCloseEvent* event) {
   if (!entladen_) {
+    // A changed card is offered for saving first; when the save writes
+    // nothing, the window stays open with its card.
+    if (!ohneFrage_ && !FragenSpeichernVorWechsel()) {
+      event->ignore();
+      return;
+    }
     entladen_ = true;
+    const ImKartenfenster im(*this);
     Form_Unload();
     WindowRegistry::instance().remove(this);
   }
@@ -518,6 +527,7 @@ void frmKarteikarte::closeEvent(QCloseEvent* event) {
 }
 
 bool frmKarteikarte::eventFilter(QObject* objekt, QEvent* ereignis) {
+  const ImKartenfenster im(*this);
   if (objekt == Fensterrahmen(this) && objekt != this && ereignis->type() == QEvent::Resize) {
     const bool ergebnis = Kartenfenster::eventFilter(objekt, ereignis);
     QTimer::singleShot(0, this, [this] { Form_Resize(); });
@@ -590,6 +600,11 @@ void frmKarteikarte::cmdAbbrechen_Click() {
     return;
   AbspielenSound(QStringLiteral("falscherWeg"));
   SetzenGeaendert(false);
+  SchliessenOhneFrage();
+}
+
+void frmKarteikarte::SchliessenOhneFrage() {
+  ohneFrage_ = true;
   SchliessenFenster(this);
 }
 
@@ -722,24 +737,12 @@ void frmKarteikarte::cmdListeKlein_Click() {
 }
 
 void frmKarteikarte::lstSpiele_Click() {
-  if (blnGeaendert) {
-    for (;;) {
-      ZeigenNachricht(0, QStringLiteral("Tumbolin wechseln"),
-                      kCrLf + QStringLiteral("Du hast wahrscheinlich die aktuelle Tumbolinkarte geändert.") + kCrLf +
-                          QStringLiteral("Soll ich die Tumbolinkarte vorher noch speichern ?"),
-                      KnopfsatzJaNeinHilfe, 19,
-                      QStringLiteral("Du hast wahrscheinlich eine Änderung an der aktuellen Tumbolinkarte vorgenommen."),
-                      0);
-      if (intAntwort == AntwortNein) break;
-      if (intAntwort != AntwortJa) continue;
-      SchreibenKarteikarte();
-      if (!blnSpeichernAbbruch) break;
-      // The card was not saved: it stays, with its changes, and no entry
-      // is chosen, so that the same game can be clicked again.
-      const QSignalBlocker sperre(lstSpiele);
-      lstSpiele->setCurrentRow(-1);
-      return;
-    }
+  if (!FragenSpeichernVorWechsel()) {
+    // The card was not saved: it stays, with its changes, and no entry is
+    // chosen, so that the same game can be clicked again.
+    const QSignalBlocker sperre(lstSpiele);
+    lstSpiele->setCurrentRow(-1);
+    return;
   }
   // Read and shown twice, as every card window's list does.
   QPointer<frmKarteikarte> fenster(this);

@@ -53,6 +53,10 @@ class frmKarteikarte : public Kartenfenster {
   // The format panel as the format handlers see it.
   Formatfeld& formatfeld() { return *formatfeld_; }
 
+  // Closes the window without offering a changed card for saving: the
+  // user has let it go already.
+  void SchliessenOhneFrage();
+
   // Window.
   void Form_Resize();
   void Form_MouseMove();
@@ -156,5 +160,6 @@ class frmKarteikarte : public Kartenfenster {
   void FuellenMaterialvorschlaege(int kategorie);
   std::unique_ptr<Formatfeld> formatfeld_;
   bool entladen_ = false;
+  bool ohneFrage_ = false;
   bool ausgabeGetippt_ = false;
 };

@@ -1,5 +1,6 @@
 #include "frame/Kartensatzbefehle.h"
 
+#include "card/Datei.h"
 #include "card/Karteikarte.h"
 #include "card/frmKarteikarte.h"
 #include "frame/Befehle.h"
@@ -46,6 +47,8 @@ void BeendenProgramm() {
                          kCrLf + QStringLiteral("Die Fandorabox gibt es für 65,00 € bei ") + kAutorMailadresse +
                          QStringLiteral(".") + kCrLf +
                          QStringLiteral("(Siehe Mailprogrammaufruf in der Werkzeugleiste oben rechts.)");
+  // A changed card in the designer is offered for saving first.
+  if (!FragenSpeichernVorWechsel()) return;
   if (!FragenBisJaOderNein(0, QStringLiteral("Tumbolin beenden"),
                            kCrLf + QStringLiteral("Möchtest du das Tumbolinkartenprogramm wirklich beenden?"), 11,
                            zusatz))
@@ -61,8 +64,14 @@ void BeginnenNeueKarteikarte() {
                            13, QString()))
     return;
   LeerenKarteikarte();
-  if (frmKarteikarte* alt = FormIfLoaded<frmKarteikarte>()) SchliessenFenster(alt);
+  if (frmKarteikarte* alt = FormIfLoaded<frmKarteikarte>()) alt->SchliessenOhneFrage();
   ZeigenVorne(&Form<frmKarteikarte>());
+}
+
+bool FreigebenDesigner() {
+  if (!FragenSpeichernVorWechsel()) return false;
+  if (frmKarteikarte* designer = FormIfLoaded<frmKarteikarte>()) designer->SchliessenOhneFrage();
+  return true;
 }
 
 void OeffnenVierKarteikarten() {

@@ -17,9 +17,14 @@ void OeffnenVierKarteikarten();
 // Closes the four sheet windows after one question and switches their
 // commands off; every failing step is passed over.
 void SchliessenVierKarteikarten();
-// Ends the program at once after the question, without asking about an
-// unsaved card and without running any window's Unload.
+// Ends the program at once after the question, without running any
+// window's Unload; a changed card in the designer is offered for saving
+// before that question, and a save that writes nothing ends nothing.
 void BeendenProgramm();
+// Before the main window closes: offers the designer's changed card for
+// saving and then closes the designer. Returns false, with the designer
+// and its card left as they are, when a save wrote nothing.
+bool FreigebenDesigner();
 // The main toolbar's close command: presses the designer's discard button.
 void frmKarteikarte_cmdAbbrechen_Click();
 

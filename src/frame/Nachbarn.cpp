@@ -85,6 +85,7 @@ void DruckenVierKarteikarten() { Karteikartendruck::DruckenVierKarteikarten(); }
 void BeginnenNeueKarteikarte() { Karten::BeginnenNeueKarteikarte(); }
 void OeffnenVierKarteikarten() { Karten::OeffnenVierKarteikarten(); }
 void BeendenProgramm() { Karten::BeendenProgramm(); }
+bool FreigebenDesigner() { return Karten::FreigebenDesigner(); }
 
 // --- Built: they only show their window ------------------------------------
 

@@ -68,5 +68,8 @@ void ZeigenSpieledateien();
 void BeginnenNeueKarteikarte();
 void OeffnenVierKarteikarten();
 void BeendenProgramm();
+// Offers the designer's changed card for saving and closes the designer;
+// false when the card was to be saved and was not.
+bool FreigebenDesigner();
 void OeffnenHilfeProgramm();
 void OeffnenHilfeLayout();

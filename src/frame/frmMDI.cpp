@@ -402,8 +402,13 @@ bool frmMDI::eventFilter(QObject* objekt, QEvent* ereignis) {
 }
 
 void frmMDI::closeEvent(QCloseEvent* ereignis) {
-  // Closing the frame closes its child windows first, each with its Unload,
-  // without a question.
+  // Closing the frame closes its child windows first, each with its
+  // Unload; a changed card in the designer is offered for saving before,
+  // and a save that writes nothing keeps everything open.
+  if (!FreigebenDesigner()) {
+    ereignis->ignore();
+    return;
+  }
   mdiArea_->closeAllSubWindows();
   if (!mdiArea_->subWindowList().isEmpty()) {
     ereignis->ignore();

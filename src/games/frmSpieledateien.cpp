@@ -592,18 +592,9 @@ void frmSpieledateien::filDateiliste_Click() {
 }
 
 bool frmSpieledateien::SpieleAusSpieledateien() {
-  // A changed card: save it first? A save that wrote nothing asks again.
-  while (blnGeaendert) {
-    ZeigenNachricht(0, QStringLiteral("Tumbolin wechseln"),
-                    kCrLf + QStringLiteral("Du hast wahrscheinlich die aktuelle Tumbolinkarte geändert.") + kCrLf +
-                        QStringLiteral("Soll ich die Tumbolinkarte vorher noch speichern ?"),
-                    KnopfsatzJaNeinHilfe, 19,
-                    QStringLiteral("Du hast wahrscheinlich eine Änderung an der aktuellen Tumbolinkarte vorgenommen."));
-    if (intAntwort == AntwortNein) break;
-    if (intAntwort != AntwortJa) continue;
-    SchreibenKarteikarte();
-    if (!blnSpeichernAbbruch) break;
-  }
+  // A changed card: save it first? A save that wrote nothing opens
+  // nothing.
+  if (!FragenSpeichernVorWechsel()) return false;
 
   QString ordner = filDateiliste->path();
   if (!ordner.endsWith(QLatin1Char('/'))) ordner += QLatin1Char('/');
@@ -619,18 +610,13 @@ bool frmSpieledateien::SpieleAusSpieledateien() {
   }
 
   // The card file as it lies in its folder (Linux tells case apart).
-  const QString altDatei = strDateiname, altName = strKarteikartenname;
-  strDateiname = pfad;
-  strKarteikartenname = ErmittelnDateinameAusPfad(pfad);
   QWidget* designer = &Formular(QStringLiteral("frmKarteikarte"));
   if (!Fensterrahmen(designer)->isVisible()) ZeigenVorne(designer);
   Integer fenster = 0;
-  if (tryRun([&] { OeffnenKarteikarte(fenster); }) == 0) return true;
+  if (tryRun([&] { LadenMitDateinamen(fenster, pfad, [&] { OeffnenKarteikarte(fenster); }); }) == 0) return true;
 
   // Gone since the list was filled, unreadable or no card: the designer
   // keeps its card and its file.
-  strDateiname = altDatei;
-  strKarteikartenname = altName;
   ZeigenMeldung(0, 4,
                 QStringLiteral("Die Datei") + kCrLf + QStringLiteral("[ ") + ErmittelnDateinameAusPfad(pfad) +
                     QStringLiteral(" ]") + kCrLf + QStringLiteral("kann ich nicht als Tumbolinkarte öffnen."),

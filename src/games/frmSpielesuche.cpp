@@ -594,21 +594,9 @@ void frmSpielesuche::lstSpiele_Click() { OeffnenGefundenesSpiel(false); }
 void frmSpielesuche::lstSpiele_DblClick() { OeffnenGefundenesSpiel(true); }
 
 void frmSpielesuche::OeffnenGefundenesSpiel(bool doppelklick) {
-  // A changed card is not thrown away unasked: saved first, or left on
-  // purpose; closing the question opens nothing.
-  while (blnGeaendert) {
-    ZeigenNachricht(0, QStringLiteral("Tumbolin wechseln"),
-                    kCrLf + QStringLiteral("Du hast wahrscheinlich die aktuelle Tumbolinkarte geändert.") + kCrLf +
-                        QStringLiteral("Soll ich die Tumbolinkarte vorher noch speichern ?"),
-                    KnopfsatzJaNeinHilfe, 19,
-                    QStringLiteral("Du hast wahrscheinlich eine Änderung an der aktuellen Tumbolinkarte vorgenommen."), 0);
-    if (intAntwort == AntwortGeschlossen) return;
-    if (intAntwort == AntwortNein) break;
-    if (intAntwort == AntwortJa) {
-      SchreibenKarteikarte();
-      if (intAntwort == AntwortJa || intAntwort == AntwortNein) break;
-    }
-  }
+  // A changed card is not thrown away unasked: saved first, or let go; a
+  // save that writes nothing opens nothing.
+  if (!FragenSpeichernVorWechsel()) return;
 
   QString eintrag = QStringLiteral(".tmb");
   const int fehler = tryRun([&] {
@@ -616,12 +604,12 @@ void frmSpielesuche::OeffnenGefundenesSpiel(bool doppelklick) {
     const Listendatei datei = DateiAusListeneintrag(gewaehlt ? gewaehlt->text() : QString(), strKarteikartenpfad);
     eintrag = datei.eintrag;
     if (!PruefenDateiVorhanden(datei.pfad)) raiseError(err::FileNotFound);
-    strDateiname = datei.pfad;
-    strKarteikartenname = ErmittelnDateinameAusPfad(strDateiname);
-    if (!doppelklick && blnSpezialmeldungen) MsgBox(QStringLiteral("Dateiname : ") + strDateiname, vbOKOnly);
     const bool neu = !FormIfLoaded<frmKarteikarte>();
     Integer fenster = 0;
-    OeffnenKarteikarte(fenster);
+    LadenMitDateinamen(fenster, datei.pfad, [&] {
+      if (!doppelklick && blnSpezialmeldungen) MsgBox(QStringLiteral("Dateiname : ") + strDateiname, vbOKOnly);
+      OeffnenKarteikarte(fenster);
+    });
     QWidget* designer = &Form<frmKarteikarte>();
     if (!doppelklick) SetzenNormal(designer);
     if (neu || !designer->isVisible()) ZeigenVorne(designer);

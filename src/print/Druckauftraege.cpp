@@ -197,6 +197,8 @@ void DruckenKarteikarte(Integer& intArt, QWidget& frm) {
   if (tryRun([&] {
         auto* karte = dynamic_cast<Kartenfenster*>(&frm);
         if (!karte) raiseError(err::ObjectRequired);
+        // The window's own card and print format.
+        const ImKartenfenster im(*karte);
         DruckenKarteikarteAuftrag(intArt, *karte);
       }))
     MeldenFehler(QStringLiteral("KARTEIKARTENDRUCK : DruckenKarteikarte"));
@@ -206,6 +208,8 @@ void DruckenVierKarteikarten() {
   Auftrag auftrag;
   if (!auftrag) return;
   if (tryRun([] {
+        // The sheet, output size and card scale are window 1's.
+        const ImKartenfenster im(1);
         std::array<Kartenfenster*, 4> fenster{};
         for (int k = 1; k <= 4; ++k) fenster[size_t(k - 1)] = &KartenfensterNr(k);
         DruckenVierKarteikartenAuftrag(fenster);

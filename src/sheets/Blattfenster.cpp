@@ -9,6 +9,7 @@
 #include "card/Kartenformat.h"
 #include "card/Kartenzustand.h"
 #include "card/Spieleliste.h"
+#include "card/frmKarteikarte.h"
 #include "frame/Befehle.h"
 #include "frame/Bilder.h"
 #include "frame/Global.h"
@@ -166,6 +167,9 @@ Blattfenster::Blattfenster(int fensterindex) : Kartenfenster(fensterindex, Blatt
   verbinden();
   if (QWidget* rahmen = EinfuegenKindfenster(this, fensterindex == 1 ? QStringLiteral("Karteikarte1") : QString()))
     rahmen->installEventFilter(this);
+  // A new window holds a card of its own, empty until one is loaded.
+  NeuerKartenkontext(fensterindex);
+  const ImKartenfenster im(*this);
   Form_Load();
 }
 
@@ -173,7 +177,7 @@ Blattfenster::~Blattfenster() { WindowRegistry::instance().remove(this); }
 
 void Blattfenster::verbinden() {
   auto klick = [this](VbComboBox* cmb, void (Blattfenster::*handler)()) {
-    if (cmb) connect(cmb, &VbComboBox::Click, this, handler);
+    if (cmb) connect(cmb, &VbComboBox::Click, this, MitKarte(handler));
   };
   klick(cmbGruKat, &Blattfenster::cmbGruKat_Click);
   klick(cmbMatKat, &Blattfenster::cmbMatKat_Click);
@@ -191,8 +195,8 @@ void Blattfenster::verbinden() {
   klick(cmbAnzahl, &Blattfenster::cmbAnzahl_Click);
   klick(cmbSpezial, &Blattfenster::cmbSpezial_Click);
   klick(cmbAusgabegroesse, &Blattfenster::cmbAusgabegroesse_Click);
-  connect(txtNr, &VbTextBox::Change, this, &Blattfenster::txtNr_Change);
-  connect(chkHintergrund, &VbCheckBox::Click, this, &Blattfenster::chkHintergrund_Click);
+  connect(txtNr, &VbTextBox::Change, this, MitKarte(&Blattfenster::txtNr_Change));
+  connect(chkHintergrund, &VbCheckBox::Click, this, MitKarte(&Blattfenster::chkHintergrund_Click));
   chkHintergrund->setMouseTracking(true);
   chkHintergrund->installEventFilter(this);
 
@@ -203,17 +207,17 @@ void Blattfenster::verbinden() {
       {optOben, &Blattfenster::optOben_Click},     {optBeide, &Blattfenster::optBeide_Click},
       {optUnten, &Blattfenster::optUnten_Click},   {optVier, &Blattfenster::optVier_Click},
   };
-  for (const auto& [option, handler] : optionen) connect(option, &VbOptionButton::Click, this, handler);
+  for (const auto& [option, handler] : optionen) connect(option, &VbOptionButton::Click, this, MitKarte(handler));
 
   // Window 1 alone answers its gap and lamination boxes; windows 2 to 4
   // their material text, the front button and the form pictograms.
   if (Fensterindex == 1) {
-    connect(chkAbstand, &VbCheckBox::Click, this, &Blattfenster::chkAbstand_Click);
-    if (chkLaminieren) connect(chkLaminieren, &VbCheckBox::Click, this, &Blattfenster::chkLaminieren_Click);
+    connect(chkAbstand, &VbCheckBox::Click, this, MitKarte(&Blattfenster::chkAbstand_Click));
+    if (chkLaminieren) connect(chkLaminieren, &VbCheckBox::Click, this, MitKarte(&Blattfenster::chkLaminieren_Click));
   } else {
     cmbMaterial->installEventFilter(this);
     if (cmbMaterial->lineEdit()) cmbMaterial->lineEdit()->installEventFilter(this);
-    if (cmdKarte1) connect(cmdKarte1, &QPushButton::clicked, this, &Blattfenster::cmdKarte1_Click);
+    if (cmdKarte1) connect(cmdKarte1, &QPushButton::clicked, this, MitKarte(&Blattfenster::cmdKarte1_Click));
     for (QLabel* bild : {imgForm1, imgForm2}) {
       bild->setMouseTracking(true);
       bild->installEventFilter(this);
@@ -223,9 +227,10 @@ void Blattfenster::verbinden() {
   imgKarteikarte->installEventFilter(this);
 
   connect(lstSpiele, &QListWidget::currentRowChanged, this, [this](int zeile) {
+    const ImKartenfenster im(*this);
     if (zeile >= 0) lstSpiele_Click();
   });
-  connect(cmdSchliessen, &QPushButton::clicked, this, &Blattfenster::cmdSchliessen_Click);
+  connect(cmdSchliessen, &QPushButton::clicked, this, MitKarte(&Blattfenster::cmdSchliessen_Click));
 }
 
 void Blattfenster::Form_Load() {
@@ -331,10 +336,13 @@ void Blattfenster::Form_Load() {
   });
   weiter([&] { BerechnenKartenmasse(lblGroesse); });
 
-  // A freshly opened sheet holds no card to save.
+  // A freshly opened sheet holds no card to save. The save commands save
+  // the designer's card: while it is open they stay as it set them.
   weiter([] { SetzenGeaendert(false); });
-  weiter([&] { befehle.setzenKnopf(6, false); });
-  weiter([&] { befehle.setzenEintrag(Menue::Datei, 6, false); });
+  if (!FormIfLoaded<frmKarteikarte>()) {
+    weiter([&] { befehle.setzenKnopf(6, false); });
+    weiter([&] { befehle.setzenEintrag(Menue::Datei, 6, false); });
+  }
   weiter([&] { LadenSpielelisteInFenster(*this); });
 }
 
@@ -382,6 +390,7 @@ void Blattfenster::imgForm2_MouseMove() { SetzenZeigerAusDatei(this, FormZeigerd
 void Blattfenster::closeEvent(QCloseEvent* event) {
   if (!entladen_) {
     entladen_ = true;
+    const ImKartenfenster im(*this);
     Form_Unload();
     WindowRegistry::instance().remove(this);
   }
@@ -405,6 +414,7 @@ void Blattfenster::mouseMoveEvent(QMouseEvent* event) {
 }
 
 bool Blattfenster::eventFilter(QObject* objekt, QEvent* ereignis) {
+  const ImKartenfenster im(*this);
   QWidget* rahmen = Fensterrahmen(this);
   if (objekt == rahmen && objekt != this && ereignis->type() == QEvent::Resize) {
     const bool ergebnis = Kartenfenster::eventFilter(objekt, ereignis);
