@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 # Debian packages the build, the tests and the program need.
 PACKAGES := cmake make g++ pkg-config \
-	qt6-base-dev qt6-multimedia-dev qt6-webengine-dev qt6-svg-dev qt6-translations-l10n \
+	qt6-base-dev qt6-multimedia-dev qt6-webengine-dev qt6-svg-dev qt6-translations-l10n libgif-dev \
 	libgtest-dev libgmock-dev \
 	gstreamer1.0-plugins-base gstreamer1.0-plugins-good \
 	fonts-dejavu-core xvfb xauth
