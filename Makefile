@@ -1,23 +1,35 @@
-# make run  - installs what is missing, builds and starts the program
-# make test - installs what is missing, builds and runs every test headless
+# make run  - installs what the program needs, builds and starts it
+# make test - installs what the program and the tests need, builds both
+#             and runs every test headless
+#
+# Both install missing Debian packages with apt-get (as root, or through
+# sudo) and leave apt alone when everything is there.
 
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-# Debian packages the build, the tests and the program need.
-PACKAGES := cmake make g++ pkg-config \
-	qt6-base-dev qt6-multimedia-dev qt6-webengine-dev qt6-svg-dev qt6-translations-l10n \
-	libgtest-dev libgmock-dev \
+# Debian packages that building and running the program needs: compiler
+# and build tools, Qt (widgets, printing, sound, the web engine for the
+# help viewer and the web page window) with its German translations,
+# giflib for writing the program's pictures, GStreamer plug-ins for the
+# sounds, and the fonts: DejaVu for the pictures, and the free stand-ins
+# for the Windows fonts the cards and windows were made for (Clear Sans for
+# "Trebuchet MS", FreeSans for "MS Sans Serif").
+PROGRAM_PACKAGES := cmake make g++ pkg-config \
+	qt6-base-dev qt6-multimedia-dev qt6-webengine-dev qt6-translations-l10n \
+	libgif-dev \
 	gstreamer1.0-plugins-base gstreamer1.0-plugins-good \
-	fonts-dejavu-core xvfb xauth
+	fonts-dejavu-core fonts-clear-sans fonts-freefont-ttf
+
+# Debian packages that only the tests need.
+TEST_PACKAGES := libgtest-dev libgmock-dev
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps build run test clean
-
-deps:
+# Installs the packages of the list given that are missing.
+define install-missing
 	@missing=""; \
-	for p in $(PACKAGES); do \
+	for p in $(1); do \
 	  dpkg-query -W -f='$${Status}\n' "$$p" 2>/dev/null | grep -q '^install ok installed' || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
@@ -25,15 +37,33 @@ deps:
 	  $(SUDO) apt-get update && \
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y --no-install-recommends $$missing; \
 	fi
+endef
 
+# Configures the build directory with the tests on or off.
+configure = cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUMBOLIN_TESTS=$(1)
+
+.PHONY: deps test-deps build build-tests run test clean
+
+deps:
+	$(call install-missing,$(PROGRAM_PACKAGES))
+
+test-deps:
+	$(call install-missing,$(PROGRAM_PACKAGES) $(TEST_PACKAGES))
+
+# The program, its tools and its program folder; no tests.
 build: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	$(call configure,OFF)
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+# The program and the tests.
+build-tests: test-deps
+	$(call configure,ON)
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
 	$(BUILD_DIR)/Tumbolin/tumbolin-designer
 
-test: build
+test: build-tests
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 clean:

@@ -1,10 +1,8 @@
 // The program starts into its main window.
 #include "frame/frmMDI.h"
+#include "platform/germanlocale.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 #include <unistd.h>
 
 int main(int argc, char* argv[]) {
@@ -14,13 +12,11 @@ int main(int argc, char* argv[]) {
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
+  // German whatever the system's locale: the dialogs, dates and numbers
+  // of Qt and the web engine's controls, like the program.
   QApplication app(argc, argv);
+  platform::installGerman(app);
   QApplication::setApplicationName(QStringLiteral("Tumbolin"));
-  // The system's dialogs (printer, files) in German, like the program.
-  QTranslator qtTexte;
-  if (qtTexte.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
-                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    app.installTranslator(&qtTexte);
   auto* hauptfenster = new frmMDI;
   hauptfenster->setAttribute(Qt::WA_DeleteOnClose);
   hauptfenster->show();

@@ -1,5 +1,6 @@
 // Runs the tests inside a QApplication on the offscreen platform, with the
-// program folder laid out by the build.
+// program folder laid out by the build, German as the program is.
+#include "platform/germanlocale.h"
 #include "platform/paths.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  platform::installGerman(app);
   platform::setProgramFolder(QStringLiteral(TUMBOLIN_PROGRAM_DIR));
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -525,3 +525,48 @@ TEST(Kartendruck_Pdf, PrintedCardsMakeOnePageOfTheSheetsPaper) {
   }
   platform::WindowRegistry::instance().reset();
 }
+
+// Without a printer the sheet goes into a PDF file: each print into a new
+// numbered file beside the earlier ones, and a notice names the file and
+// its folder.
+TEST(Kartendruck_Pdf, EachPrintIntoAFileKeepsTheEarlierOnesAndIsNamed) {
+  QTemporaryDir ordner;
+  ASSERT_TRUE(ordner.isValid());
+  platform::WindowRegistry::instance().reset();
+  Karte = {};
+  frmKarteikarte& designer = platform::Form<frmKarteikarte>();
+  Fuellen(designer, Beispielkarte("M 14-01"));
+  const QString gewaehlt = ordner.filePath("Dokumente/Tumbolinkarte.pdf");
+  Pdfdrucker pdf(gewaehlt);
+  strPosition = "oben";
+  sngBlattBreite = 210, sngBlattHoehe = 297, sngAusgabefaktor = 1;
+  QByteArray erster;
+  for (const QString& name : {QStringLiteral("Tumbolinkarte.pdf"), QStringLiteral("Tumbolinkarte 2.pdf")}) {
+    SCOPED_TRACE(name.toStdString());
+    ScriptedAnswers antworten;
+    antworten.defaultAnswer = 6;
+    platform::Integer art = 1;
+    Karteikartendruck::DruckenKarteikarte(art, designer);
+    const QString datei = ordner.filePath("Dokumente/" + name);
+    EXPECT_EQ(LesenPdf(datei).seiten, 1);
+    // the printer's settings keep the name chosen
+    EXPECT_EQ(pdf.drucker.outputFileName(), gewaehlt);
+    const platform::ModalRequest* meldung = nullptr;
+    for (const platform::ModalRequest& m : antworten.asked())
+      if (m.kind == "frmMeldung" && m.details.value("nummer").toInt() == 483) meldung = &m;
+    ASSERT_NE(meldung, nullptr);
+    // a long folder is shortened in its middle
+    QString ordnertext = QDir::toNativeSeparators(ordner.filePath("Dokumente"));
+    if (ordnertext.size() >= 48) ordnertext = ordnertext.left(23) + " ... " + ordnertext.right(23);
+    EXPECT_EQ(meldung->text,
+              "Gedruckt! Das Blatt steht in der PDF-Datei\r\n»" + name + "«\r\nim Ordner\r\n" + ordnertext);
+    EXPECT_EQ(meldung->details.value("symbol").toInt(), 8);
+    QFile f(ordner.filePath("Dokumente/Tumbolinkarte.pdf"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    if (erster.isEmpty())
+      erster = f.readAll();
+    else
+      EXPECT_EQ(f.readAll(), erster) << "the first print stays as it was";
+  }
+  platform::WindowRegistry::instance().reset();
+}

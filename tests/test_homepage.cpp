@@ -295,3 +295,32 @@ TEST(Browseradressen, LocationNameIsTheTitleElseTheFileName) {
   EXPECT_EQ(platform::locationNameOf(QUrl("https://www.dbjr.de/"), ""), "https://www.dbjr.de/");
   EXPECT_EQ(platform::locationNameOf(QUrl(), ""), "");
 }
+
+// A PDF document opens fitted to the control's width; other addresses and
+// a document with a place of its own stay as they are.
+TEST(Browseradressen, PdfDocumentsOpenFittedToTheWidth) {
+  const struct {
+    QUrl url;
+    QString fragment;  // after opening
+  } faelle[] = {
+      {QUrl::fromLocalFile("/p/Hilfe/Tumbolinprogramm.pdf"), "view=FitH"},
+      {QUrl::fromLocalFile("/p/Hilfe/ANLEITUNG.PDF"), "view=FitH"},
+      {QUrl::fromLocalFile("/p/Mein Ordner #2/Tumbolin 100%.pdf"), "view=FitH"},
+      {QUrl("https://example.org/regeln.pdf"), "view=FitH"},
+      {QUrl("https://example.org/regeln.pdf#page=3"), "page=3"},
+      {QUrl::fromLocalFile("/p/seite.html"), ""},
+      {QUrl("https://www.dbjr.de/"), ""},
+      {QUrl("about:blank"), ""},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.url.toString().toStdString());
+    const QUrl lesbar = platform::readableDocumentUrl(f.url);
+    EXPECT_EQ(lesbar.fragment(), f.fragment);
+    EXPECT_EQ(lesbar.adjusted(QUrl::RemoveFragment), f.url.adjusted(QUrl::RemoveFragment));
+    if (f.url.isLocalFile()) EXPECT_EQ(lesbar.toLocalFile(), f.url.toLocalFile());
+    // what the control reports is the address it was given
+    EXPECT_EQ(platform::shownDocumentUrl(lesbar), f.url);
+  }
+  EXPECT_EQ(platform::shownDocumentTitle("Tumbolinprogramm.pdf#view=FitH"), "Tumbolinprogramm.pdf");
+  EXPECT_EQ(platform::shownDocumentTitle("Anleitung Tumbolinkartenprogramm"), "Anleitung Tumbolinkartenprogramm");
+}

@@ -1,5 +1,6 @@
-// The real browser control, once: PDF viewing switched on, a local page
-// opened with its title reported, and back and forward failing with the
+// The real browser control, once: PDF viewing switched on (without the
+// viewer's pane of page pictures), a local page opened with its title
+// reported in German surroundings, and back and forward failing with the
 // control's error where there is no page. Skipped where the web engine
 // cannot run.
 
@@ -9,6 +10,11 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <gtest/gtest.h>
@@ -31,6 +37,16 @@ TEST(EchterBrowser, OpensALocalPageAndFailsBackWithoutHistory) {
   const QWebEngineSettings* s = browser.view()->settings();
   EXPECT_TRUE(s->testAttribute(QWebEngineSettings::PdfViewerEnabled));
   EXPECT_TRUE(s->testAttribute(QWebEngineSettings::PluginsEnabled));
+  // The PDF viewer starts with its pane of page pictures closed: a script
+  // of the profile that reaches the viewer's own frame, before it starts.
+  const QList<QWebEngineScript> skripte =
+      browser.view()->page()->profile()->scripts()->find("Tumbolin: PDF ohne Seitenleiste");
+  ASSERT_EQ(skripte.size(), 1);
+  EXPECT_TRUE(skripte[0].runsOnSubFrames());
+  EXPECT_EQ(skripte[0].injectionPoint(), QWebEngineScript::DocumentCreation);
+  EXPECT_TRUE(skripte[0].sourceCode().contains("sidenavCollapsed"));
+  platform::EngineWebBrowser zweiter;  // one script for every control
+  EXPECT_EQ(zweiter.view()->page()->profile()->scripts()->find("Tumbolin: PDF ohne Seitenleiste").size(), 1);
 
   // No page yet: both directions fail with the control's error.
   for (auto schritt : {&platform::WebBrowser::GoBack, &platform::WebBrowser::GoForward}) {
@@ -52,4 +68,11 @@ TEST(EchterBrowser, OpensALocalPageAndFailsBackWithoutHistory) {
   ASSERT_FALSE(titel.isEmpty());
   EXPECT_EQ(titel.last().at(0).toString(), "Probe");
   EXPECT_EQ(browser.LocationName(), "Probe");
+
+  // The engine speaks German, as its controls do (the tests start German
+  // like the program).
+  QString sprache;
+  browser.view()->page()->runJavaScript("navigator.language", [&](const QVariant& v) { sprache = v.toString(); });
+  for (int i = 0; i < 100 && sprache.isEmpty(); ++i) QTest::qWait(50);
+  EXPECT_TRUE(sprache.startsWith("de")) << sprache.toStdString();
 }

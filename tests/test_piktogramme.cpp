@@ -2,7 +2,6 @@
 
 #include "platform/vberror.h"
 
-#include <QPainter>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -137,26 +136,4 @@ TEST(Piktogramme, WiederholteAbfrageKommtAusDemVorrat) {
   EXPECT_EQ(Piktogramm(Piktogrammgruppe::Wann, 3, 4).cacheKey(), erst.cacheKey());
   const QPixmap pix = PiktogrammPixmap(Piktogrammgruppe::Wann, 3, 4);
   EXPECT_EQ(pix.toImage().convertToFormat(QImage::Format_ARGB32), erst);
-}
-
-// Contact sheet of all pictures in sets 0, 1 and 5 at four times the size,
-// one row per group, written when PIKTOGRAMMBOGEN names a file.
-TEST(Piktogramme, Bogen) {
-  const QString ziel = qEnvironmentVariable("PIKTOGRAMMBOGEN");
-  if (ziel.isEmpty()) GTEST_SKIP() << "PIKTOGRAMMBOGEN not set";
-  const int zoom = 4, feld = 37 * zoom + 8;
-  QImage bogen(10 * feld + 8, 3 * 4 * feld + 2 * 16 + 8, QImage::Format_ARGB32);
-  bogen.fill(QColor(235, 235, 235));
-  QPainter p(&bogen);
-  int y = 8;
-  for (int satz : {0, 1, 5}) {
-    for (Piktogrammgruppe g : kGruppen) {
-      for (int bild = 1; bild <= PiktogrammAnzahl(g); ++bild)
-        p.drawImage(QRect(8 + (bild - 1) * feld, y, 37 * zoom, 37 * zoom), Piktogramm(g, bild, satz));
-      y += feld;
-    }
-    y += 16;
-  }
-  p.end();
-  ASSERT_TRUE(bogen.save(ziel));
 }

@@ -1,6 +1,7 @@
 #include "platform/controls.h"
 #include "platform/modal.h"
 #include "platform/paths.h"
+#include "platform/printer.h"
 #include "platform/registry.h"
 #include "platform/twips.h"
 #include "platform/vberror.h"
@@ -210,3 +211,38 @@ TEST(Modal, ScriptAnswersInOrderAndRecordsWhatWasAsked) {
 }
 
 #include "test_platform.moc"
+
+// A print into a file never replaces an earlier one: the next number after
+// the highest one beside the chosen file, which counts as 1.
+TEST(Druckdatei, NextPrintFileIsNumberedAfterTheHighest) {
+  const struct {
+    QStringList vorhanden;
+    QString gewaehlt;
+    QString ergebnis;
+  } faelle[] = {
+      {{}, "Tumbolinkarte.pdf", "Tumbolinkarte.pdf"},
+      {{"Tumbolinkarte.pdf"}, "Tumbolinkarte.pdf", "Tumbolinkarte 2.pdf"},
+      {{"Tumbolinkarte.pdf", "Tumbolinkarte 2.pdf", "Tumbolinkarte 5.pdf"}, "Tumbolinkarte.pdf",
+       "Tumbolinkarte 6.pdf"},
+      // the first deleted: still after the highest, so the latest is last
+      {{"Tumbolinkarte 3.pdf"}, "Tumbolinkarte.pdf", "Tumbolinkarte 4.pdf"},
+      // other files beside it do not count
+      {{"Tumbolinkarte x.pdf", "Tumbolinkarte 7.pdf.bak", "Andere 9.pdf", "Tumbolinkarte 8.txt"},
+       "Tumbolinkarte.pdf", "Tumbolinkarte.pdf"},
+      {{"Karte (1).pdf", "Karte (1) 2.pdf"}, "Karte (1).pdf", "Karte (1) 3.pdf"},
+      {{"karte"}, "karte", "karte 2"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.vorhanden.join(", ").toStdString());
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    for (const QString& name : f.vorhanden) {
+      QFile datei(ordner.filePath(name));
+      ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(nextPrintFile(ordner.filePath(f.gewaehlt)), ordner.filePath(f.ergebnis));
+  }
+  // a folder that does not exist yet
+  EXPECT_EQ(nextPrintFile("/tmp/tumbolin-fehlt/Dokumente/Tumbolinkarte.pdf"),
+            "/tmp/tumbolin-fehlt/Dokumente/Tumbolinkarte.pdf");
+}

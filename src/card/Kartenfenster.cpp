@@ -1,5 +1,6 @@
 #include "card/Kartenfenster.h"
 
+#include "platform/fonts.h"
 #include "platform/twips.h"
 #include "platform/vberror.h"
 
@@ -71,14 +72,7 @@ void Verriegeln(QWidget* w) {
 bool IstVerriegelt(const QWidget* w) { return w && w->property("Verriegelt").toBool(); }
 
 QFont Fensterschrift(double punkte, bool fett) {
-  QFont f;
-  f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Nimbus Sans"),
-                 QStringLiteral("DejaVu Sans")});
-  // 8.25 points of the original are 11 pixels at 96 dots per inch.
-  if (punkte <= 0) f.setPixelSize(11);
-  else f.setPixelSize(qRound(punkte * 96.0 / 72.0));
-  f.setBold(fett);
-  return f;
+  return platform::windowFont(punkte > 0 ? punkte : 8.25, fett);
 }
 
 QColor Hintergrundfarbe(const QWidget* w) { return w ? w->property(kGrund).value<QColor>() : QColor(); }

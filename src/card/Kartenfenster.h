@@ -252,6 +252,6 @@ QLabel* ErzeugenMarkenelement(QVector<QLabel*>& feld, int k);
 void ErzeugenGruppenmarken(QVector<QLabel*>& hell, QVector<QLabel*>& voll, const QString& tippVoll,
                            const QString& tippHell, const QStringList& gruppen, platform::ResumeNext& weiter);
 
-// The font of the card windows: a sans serif of the size of the original's
-// 8.25 point MS Sans Serif.
+// The font of the card windows: the stand-in for MS Sans Serif
+// (platform/fonts.h), 8.25 points unless a size is given.
 QFont Fensterschrift(double punkte = 0, bool fett = false);

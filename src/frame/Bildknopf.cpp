@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "platform/fonts.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/twips.h"
@@ -152,10 +153,4 @@ QRectF HauptfensterTwips() {
 
 void SetzenFensterort(QWidget* fenster, double left, double top) { fenster->move(platform::twipsPoint(left, top)); }
 
-QFont Meldungsschrift() {
-  QFont f;
-  f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Nimbus Sans"),
-                 QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
-  f.setPixelSize(11);  // 8.25 pt at 96 dots per inch
-  return f;
-}
+QFont Meldungsschrift() { return platform::windowFont(); }

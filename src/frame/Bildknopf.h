@@ -118,6 +118,6 @@ QRectF HauptfensterTwips();
 // Places a top-level window by the twips of its outer top left corner.
 void SetzenFensterort(QWidget* fenster, double left, double top);
 
-// The type face of both windows: MS Sans Serif 8.25 pt, or the nearest
-// sans serif face at the same size.
+// The type face of both windows: MS Sans Serif 8.25 pt, through its
+// stand-in (platform/fonts.h).
 QFont Meldungsschrift();

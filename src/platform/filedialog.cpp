@@ -6,8 +6,13 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLocale>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QTreeView>
 
 namespace platform {
 
@@ -26,6 +31,22 @@ void einrichten(QFileDialog& dialog, const QString& title, const QString& startF
     dialog.selectNameFilter(filters.value(qBound(1, filterIndex, int(filters.size())) - 1));
   }
   dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
+  dialog.setProxyModel(new GermanFileList(&dialog));
+  // Room for the detail columns, each as wide as its longest text: size,
+  // kind ("Verzeichnis", "Einfaches Textdokument") and date with time.
+  dialog.resize(dialog.sizeHint().expandedTo(QSize(840, 460)));
+  if (auto* liste = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+    const QFontMetrics fm(liste->font());
+    const QString muster[] = {QStringLiteral("999,9 kB"), QStringLiteral("Einfaches Textdokument"),
+                              QStringLiteral("00.00.00 00:00")};
+    QHeaderView* kopf = liste->header();
+    for (int spalte = 1; spalte <= 3 && spalte < kopf->count(); ++spalte) {
+      const QString titel = kopf->model()->headerData(spalte, Qt::Horizontal).toString();
+      kopf->resizeSection(spalte,
+                          std::max(fm.horizontalAdvance(muster[spalte - 1]), fm.horizontalAdvance(titel)) + 28);
+    }
+    kopf->resizeSection(0, 280);
+  }
 }
 
 // The save dialog: a folder must exist, and a file that the completed name
@@ -68,6 +89,16 @@ class Speicherdialog : public QFileDialog {
 };
 
 }  // namespace
+
+QVariant GermanFileList::data(const QModelIndex& index, int role) const {
+  const auto* dateien = qobject_cast<const QFileSystemModel*>(sourceModel());
+  if (role != Qt::DisplayRole || !dateien || !index.isValid()) return QIdentityProxyModel::data(index, role);
+  const QModelIndex quelle = mapToSource(index);
+  if (index.column() == 1 && !dateien->isDir(quelle))
+    return QLocale().formattedDataSize(dateien->size(quelle), 1, QLocale::DataSizeTraditionalFormat);
+  if (index.column() == 3) return QLocale().toString(dateien->lastModified(quelle), QLocale::ShortFormat);
+  return QIdentityProxyModel::data(index, role);
+}
 
 QStringList fileDialogFilters(const QString& filter) {
   QStringList ergebnis;

@@ -7,11 +7,22 @@
 // Filters are given as the program always wrote them, description and
 // pattern separated by "|": "Tumbolinkarte (*.tmb)|*.tmb|Alle Dateien(*.*)|*.*".
 
+#include <QIdentityProxyModel>
 #include <QString>
 #include <QStringList>
 #include <functional>
 
 namespace platform {
+
+// The file list of the dialogs: the dialog's own file model, with sizes
+// and dates in the program's German form ("1,5 kB", "14.12.26 09:30")
+// whatever the system's locale, which Qt's file model would use.
+class GermanFileList : public QIdentityProxyModel {
+  Q_OBJECT
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+};
 
 // The filter list of a file dialog from the "description|pattern|..." form:
 // one entry "description (patterns)" per pair. The patterns match without

@@ -2,8 +2,9 @@
 // The pictures that the program loads from files of its program folder
 // (picture buttons, layout pictures, cursors, icons) are drawn by the
 // program's own code. Each drawing module registers the files it makes;
-// the build runs the picture maker, which writes them all into the program
-// folder, so that a change to a drawing is one edit and one build.
+// the build runs the picture maker (tools/picgen), which writes them all
+// into the program folder, so that a change to a drawing is one edit and
+// one build.
 
 #include <QImage>
 #include <QList>
@@ -24,10 +25,5 @@ int registerProgramPictures(std::function<QList<ProgramPicture>()> maker);
 
 // All registered pictures.
 QList<ProgramPicture> programPictures();
-
-// Writes one picture below the program folder, in the format its file
-// name's extension names (gif, ico, png, bmp, jpg); creates missing
-// folders. Returns false when it could not be written.
-bool writeProgramPicture(const QString& programFolder, const ProgramPicture& picture);
 
 }  // namespace platform

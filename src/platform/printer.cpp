@@ -5,13 +5,31 @@
 #include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <memory>
 
 namespace platform {
+
+QString nextPrintFile(const QString& chosen) {
+  const QFileInfo info(chosen);
+  const QDir ordner = info.absoluteDir();
+  const QString name = info.completeBaseName();
+  const QString endung = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+  int hoechste = info.exists() ? 1 : 0;
+  const QRegularExpression nummeriert(QStringLiteral("^%1 ([0-9]{1,6})%2$")
+                                          .arg(QRegularExpression::escape(name), QRegularExpression::escape(endung)));
+  for (const QString& datei : ordner.entryList(QDir::Files | QDir::Hidden)) {
+    const QRegularExpressionMatch m = nummeriert.match(datei);
+    if (m.hasMatch()) hoechste = std::max(hoechste, m.captured(1).toInt());
+  }
+  if (hoechste == 0) return chosen;
+  return ordner.filePath(QStringLiteral("%1 %2%3").arg(name).arg(hoechste + 1).arg(endung));
+}
 
 QPrinter& programPrinter() {
   static std::unique_ptr<QPrinter> printer;

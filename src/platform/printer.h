@@ -3,12 +3,22 @@
 // program, chosen in the printer setup dialog and used by every later
 // print. The setup changes only these settings, never the system's
 // default printer. Without any printer installed the settings print into
-// a PDF file.
+// a PDF file, "Tumbolinkarte.pdf" in the documents folder; a print into a
+// file never replaces an earlier one (nextPrintFile).
+
+#include <QString>
 
 class QPrinter;
 class QWidget;
 
 namespace platform {
+
+// The file a print into the chosen PDF file goes to: the chosen file
+// while neither it nor a numbered one beside it exists, else the number
+// after the highest one there, the chosen file counting as 1:
+// "Tumbolinkarte.pdf", "Tumbolinkarte 2.pdf", "Tumbolinkarte 3.pdf", ...
+// So the latest print carries the highest number.
+QString nextPrintFile(const QString& chosen);
 
 // The program's printer settings (created on first use).
 QPrinter& programPrinter();

@@ -1,5 +1,6 @@
 #include "platform/printsurface.h"
 
+#include "platform/fonts.h"
 #include "platform/printer.h"
 #include "platform/vberror.h"
 
@@ -13,6 +14,7 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
@@ -36,7 +38,7 @@ QStringList Zeilen(const QString& text) {
 
 PrintSurface::PrintSurface() {
   // The printer's start font; the card code always sets its own.
-  font_.setFamily(QStringLiteral("Arial"));
+  setFontName(QStringLiteral("Arial"));
   font_.setPointSizeF(10);
 }
 
@@ -61,9 +63,8 @@ void PrintSurface::setOrientation(int orientation) {
 }
 
 void PrintSurface::setFontName(const QString& name) {
-  // Asked for by name; where the system lacks the font, font matching
-  // puts the closest one it has in its place.
-  font_.setFamily(name);
+  fontName_ = name;
+  font_.setFamily(fontFamilyFor(name));
 }
 
 void PrintSurface::setFontSize(double points) {
@@ -173,11 +174,9 @@ void PrintSurface::fail(const QString& text) {
   if (failure_.isEmpty()) failure_ = text;
 }
 
-QString PrintSurface::takeFailure() {
-  QString text = failure_;
-  failure_.clear();
-  return text;
-}
+QString PrintSurface::takeFailure() { return std::exchange(failure_, QString()); }
+
+QString PrintSurface::takeWrittenFile() { return std::exchange(written_, QString()); }
 
 PrintSurface& Printer() {
   if (PrintSurface* s = installed()) return *s;
@@ -191,11 +190,14 @@ PrintSurface& Printer() {
 struct PrinterSurface::Impl {
   QPrinter& printer;
   QPainter painter;
+  QString gewaehlt;  // the PDF file name of the settings, while a document is open
+  QString datei;     // the file the open document goes into
+  bool inDatei() const { return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty(); }
   double px(double mm) const { return mm * printer.resolution() / 25.4; }
   QPointF px(const QPointF& mm) const { return QPointF(px(mm.x()), px(mm.y())); }
 };
 
-PrinterSurface::PrinterSurface(QPrinter& printer) : d_(new Impl{printer, {}}) {}
+PrinterSurface::PrinterSurface(QPrinter& printer) : d_(new Impl{printer, {}, {}, {}}) {}
 
 PrinterSurface::~PrinterSurface() {
   if (d_->painter.isActive()) d_->painter.end();
@@ -213,10 +215,20 @@ bool PrinterSurface::beginDocument() {
   if (paperSize().isValid() && !paperSize().isEmpty())
     p.setPageSize(QPageSize(paperSize(), QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch));
   p.setPageOrientation(orientation() == OrientationLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-  // A PDF file goes into its folder, which a new user may not have yet.
-  if (p.outputFormat() == QPrinter::PdfFormat && !p.outputFileName().isEmpty())
-    QDir().mkpath(QFileInfo(p.outputFileName()).absolutePath());
-  if (!d_->painter.begin(&p)) return false;
+  d_->gewaehlt.clear();
+  d_->datei.clear();
+  if (d_->inDatei()) {
+    // A PDF file goes into its folder, which a new user may not have yet,
+    // and never over an earlier print.
+    d_->gewaehlt = p.outputFileName();
+    QDir().mkpath(QFileInfo(d_->gewaehlt).absolutePath());
+    d_->datei = nextPrintFile(d_->gewaehlt);
+    p.setOutputFileName(d_->datei);
+  }
+  if (!d_->painter.begin(&p)) {
+    if (!d_->gewaehlt.isEmpty()) p.setOutputFileName(d_->gewaehlt);
+    return false;
+  }
   d_->painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
   return true;
 }
@@ -255,7 +267,14 @@ void PrinterSurface::drawPicture(const QPixmap& picture, const QPointF& topLeft,
   d_->painter.drawPixmap(ziel, picture, QRectF(picture.rect()));
 }
 
-bool PrinterSurface::finishDocument() { return d_->painter.end(); }
+bool PrinterSurface::finishDocument() {
+  const bool fertig = d_->painter.end();
+  if (!d_->gewaehlt.isEmpty()) {
+    d_->printer.setOutputFileName(d_->gewaehlt);
+    if (fertig) wrote(d_->datei);
+  }
+  return fertig;
+}
 
 const QPaintDevice* PrinterSurface::metricsDevice() const { return &d_->printer; }
 
@@ -303,6 +322,7 @@ void RecordingPrinter::drawText(const QPointF& topLeft, const QString& text) {
   op.text = text;
   op.color = foreColor();
   op.fontName = fontName();
+  op.fontFamily = font().family();
   op.fontSize = fontSize();
   op.bold = fontBold();
   op.italic = fontItalic();

@@ -63,7 +63,10 @@ class PrintSurface {
   QSizeF paperSize() const { return paperSize_; }
   void setPaperSize(const QSizeF& millimetres) { paperSize_ = millimetres; }
 
-  QString fontName() const { return font_.family(); }
+  // The font's name as the code set it; the surface draws with the font
+  // family fontFamilyFor() gives for it (fonts.h): "Trebuchet MS" draws
+  // in its stand-in.
+  QString fontName() const { return fontName_; }
   void setFontName(const QString& name);
   double fontSize() const { return font_.pointSizeF(); }
   // Points; 0 or less is refused with error 380.
@@ -120,6 +123,10 @@ class PrintSurface {
   // not be begun or written): its text, and the failure is forgotten.
   // "" when there was none.
   QString takeFailure();
+  // The file the last document ended since the last call went into, when
+  // the printer writes files (a PDF file), and it is forgotten; "" when
+  // none was written.
+  QString takeWrittenFile();
 
   // Millimetres per device dot.
   double millimetresPerDot() const;
@@ -141,6 +148,8 @@ class PrintSurface {
   virtual const QPaintDevice* metricsDevice() const = 0;
 
   void fail(const QString& text);
+  // An implementation reports the file a finished document went into.
+  void wrote(const QString& file) { written_ = file; }
 
  private:
   double toMm(double value) const;
@@ -154,6 +163,7 @@ class PrintSurface {
   int scaleMode_ = ScaleTwips;
   int orientation_ = OrientationPortrait;
   QSizeF paperSize_;
+  QString fontName_;
   QFont font_;
   QColor foreColor_ = Qt::black;
   double xMm_ = 0, yMm_ = 0;
@@ -161,6 +171,7 @@ class PrintSurface {
   int drawStyle_ = StyleSolid;
   bool open_ = false;
   QString failure_;
+  QString written_;
 };
 
 // The surface in force: the one a test installed, else the program's
@@ -170,7 +181,9 @@ PrintSurface& Printer();
 // The program's printer as a surface: a document is one QPainter session
 // on the QPrinter, its paper and orientation set as the document begins,
 // full page (coordinates from the paper's corner). A PDF file has no dots
-// of its own: a dot is then that of a common 600 dpi printer.
+// of its own: a dot is then that of a common 600 dpi printer. A document
+// for a PDF file goes into the next free numbered file (nextPrintFile);
+// the printer's settings keep the file name chosen.
 class PrinterSurface : public PrintSurface {
  public:
   explicit PrinterSurface(QPrinter& printer);
@@ -201,7 +214,8 @@ struct PrintOp {
   int width = 0;  // DrawWidth in dots (lines)
   int style = 0;  // DrawStyle (lines)
   QString text;
-  QString fontName;
+  QString fontName;    // as the code set it
+  QString fontFamily;  // the family drawn with
   double fontSize = 0;
   bool bold = false;
   bool italic = false;

@@ -6,6 +6,9 @@
 #include <QVBoxLayout>
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <utility>
@@ -28,6 +31,25 @@ class EinFensterAnsicht : public QWebEngineView {
  protected:
   QWebEngineView* createWindow(QWebEnginePage::WebWindowType) override { return this; }
 };
+
+// The engine's PDF viewer opens with its pane of page pictures beside the
+// page unless its own storage says the pane was closed: a script of the
+// profile, which also runs in the viewer's frame, says so before the viewer
+// starts.
+void OhneSeitenleiste(QWebEngineProfile* profil) {
+  const QString name = QStringLiteral("Tumbolin: PDF ohne Seitenleiste");
+  if (!profil || !profil->scripts()->find(name).isEmpty()) return;
+  QWebEngineScript skript;
+  skript.setName(name);
+  skript.setInjectionPoint(QWebEngineScript::DocumentCreation);
+  skript.setRunsOnSubFrames(true);
+  skript.setWorldId(QWebEngineScript::MainWorld);
+  skript.setSourceCode(QStringLiteral(
+      "if (location.protocol === 'chrome-extension:') {"
+      "  try { localStorage.setItem('sidenavCollapsed', '1'); } catch (e) {}"
+      "}"));
+  profil->scripts()->insert(skript);
+}
 
 [[noreturn]] void keineSeite(const char* methode) {
   raiseError(err::BrowserFailed, QStringLiteral("Methode '%1' fehlgeschlagen: keine Seite in dieser Richtung")
@@ -66,6 +88,28 @@ QString locationNameOf(const QUrl& url, const QString& title) {
   return datei.isEmpty() ? url.toString() : datei;
 }
 
+namespace {
+const QString kBreite = QStringLiteral("view=FitH");
+bool istPdf(const QUrl& url) { return url.path().endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive); }
+}  // namespace
+
+QUrl readableDocumentUrl(const QUrl& url) {
+  if (url.hasFragment() || !istPdf(url)) return url;
+  QUrl lesbar = url;
+  lesbar.setFragment(kBreite);
+  return lesbar;
+}
+
+QUrl shownDocumentUrl(const QUrl& url) {
+  if (!istPdf(url) || url.fragment() != kBreite) return url;
+  return url.adjusted(QUrl::RemoveFragment);
+}
+
+QString shownDocumentTitle(const QString& title) {
+  const QString anhang = QLatin1Char('#') + kBreite;
+  return title.endsWith(anhang) ? title.chopped(anhang.size()) : title;
+}
+
 WebBrowser::WebBrowser(QWidget* parent) : QWidget(parent) {}
 
 void WebBrowser::Navigate(const QString& url) {
@@ -94,9 +138,12 @@ EngineWebBrowser::EngineWebBrowser(QWidget* parent) : WebBrowser(parent) {
   QWebEngineSettings* s = view_->settings();
   s->setAttribute(QWebEngineSettings::PluginsEnabled, true);
   s->setAttribute(QWebEngineSettings::PdfViewerEnabled, true);
+  OhneSeitenleiste(view_->page()->profile());
 
-  connect(view_, &QWebEngineView::urlChanged, this, [this](const QUrl& u) { emit NavigateComplete2(u.toString()); });
-  connect(view_, &QWebEngineView::titleChanged, this, &WebBrowser::TitleChange);
+  connect(view_, &QWebEngineView::urlChanged, this,
+          [this](const QUrl& u) { emit NavigateComplete2(shownDocumentUrl(u).toString()); });
+  connect(view_, &QWebEngineView::titleChanged, this,
+          [this](const QString& t) { emit TitleChange(shownDocumentTitle(t)); });
   connect(view_, &QWebEngineView::loadStarted, this,
           [this] { emit StatusTextChange(QStringLiteral("Seite wird geladen ...")); });
   connect(view_, &QWebEngineView::loadFinished, this, [this](bool ok) {
@@ -119,9 +166,11 @@ void EngineWebBrowser::GoForward() {
 
 void EngineWebBrowser::Stop() { view_->stop(); }
 void EngineWebBrowser::Refresh() { view_->reload(); }
-QString EngineWebBrowser::LocationName() const { return locationNameOf(view_->url(), view_->title()); }
-QString EngineWebBrowser::LocationURL() const { return view_->url().toString(); }
-void EngineWebBrowser::open(const QUrl& url) { view_->setUrl(url); }
+QString EngineWebBrowser::LocationName() const {
+  return locationNameOf(shownDocumentUrl(view_->url()), shownDocumentTitle(view_->title()));
+}
+QString EngineWebBrowser::LocationURL() const { return shownDocumentUrl(view_->url()).toString(); }
+void EngineWebBrowser::open(const QUrl& url) { view_->setUrl(readableDocumentUrl(url)); }
 
 // --- The scripted control ---------------------------------------------------------
 

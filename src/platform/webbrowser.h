@@ -5,7 +5,8 @@
 // the page and the end of a download.
 //
 // In the running program the control is a QWebEngineView (with the
-// engine's PDF viewer switched on, so that the manuals show inside it); in
+// engine's PDF viewer switched on, so that the manuals show inside it,
+// fitted to the width and without the viewer's pane of page pictures); in
 // tests a ScriptedWebBrowsers object makes every new control a scripted
 // one, which only records what it is asked and completes a navigation
 // when the test says so. No test reaches a network.
@@ -44,6 +45,16 @@ QString refusedAddressText(const QString& address);
 // The name of a document as LocationName reports it: its title, else the
 // file name of its address, else the address itself.
 QString locationNameOf(const QUrl& url, const QString& title);
+
+// The address the real control opens for a URL: a PDF document (a name
+// ending in ".pdf") without a fragment of its own is asked to open fitted
+// to the control's width ("#view=FitH"), readable in a window of half the
+// screen's width; every other URL stays as it is.
+QUrl readableDocumentUrl(const QUrl& url);
+// What the control reports of such an address and of a title the engine
+// makes of it: without the fragment it added.
+QUrl shownDocumentUrl(const QUrl& url);
+QString shownDocumentTitle(const QString& title);
 
 class WebBrowser : public QWidget {
   Q_OBJECT

@@ -5,6 +5,7 @@
 #include "card/Kartenfenster.h"
 #include "card/Kartenzustand.h"
 #include "card/frmKarteikarte.h"
+#include "frame/Global.h"
 #include "frame/Meldung.h"
 #include "platform/printsurface.h"
 #include "platform/registry.h"
@@ -13,6 +14,8 @@
 #include "print/Kartenmasse.h"
 #include "shared/Variablen.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPointF>
 #include <QVector>
 #include <algorithm>
@@ -50,14 +53,26 @@ void SetzenPapier() {
       QSizeF(std::min(sngBlattBreite, sngBlattHoehe), std::max(sngBlattBreite, sngBlattHoehe)));
 }
 
+// The notice of a print that went into a file: the file's name and its
+// folder (shortened in its middle when long), so that the user finds it.
+QString Druckdateitext(const QString& datei) {
+  const QFileInfo info(datei);
+  QString ordner = QDir::toNativeSeparators(info.absolutePath());
+  double breite = 48;
+  return QStringLiteral("Gedruckt! Das Blatt steht in der PDF-Datei\r\n»%1«\r\nim Ordner\r\n%2")
+      .arg(info.fileName(), KuerzenText(ordner, breite, 1));
+}
+
 // A print job from start to end: one at a time; a document a failed job
-// left open is ended, and a printer failure is reported.
+// left open is ended, and a printer failure is reported, a print into a
+// file named.
 class Auftrag {
  public:
   Auftrag() : frei_(!laeuft()) {
     if (!frei_) return;
     laeuft() = true;
     Printer().takeFailure();
+    Printer().takeWrittenFile();
   }
   ~Auftrag() {
     if (!frei_) return;
@@ -65,10 +80,13 @@ class Auftrag {
       if (Printer().documentOpen()) Printer().endDoc();
     });
     const QString fehler = Printer().takeFailure();
+    const QString datei = Printer().takeWrittenFile();
     laeuft() = false;
     if (!fehler.isEmpty())
       ZeigenMeldung(0, 3, QStringLiteral("Die Tumbolinkarte ist nicht gedruckt worden.\r\n") + fehler, 482,
                     QStringLiteral("Schade"));
+    else if (!datei.isEmpty())
+      ZeigenMeldung(0, 8, Druckdateitext(datei), 483, QStringLiteral("Alles klar!"));
   }
   explicit operator bool() const { return frei_; }
 

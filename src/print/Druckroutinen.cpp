@@ -9,25 +9,9 @@
 
 using namespace platform;
 
-namespace {
-
-// The card font's name, with the fonts that stand in for it made known
-// to font matching on first use.
-const QString& Kartenschrift() {
-  static const bool ersatz = [] {
-    QFont::insertSubstitutions(kKartenschrift, {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                                                QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")});
-    return true;
-  }();
-  Q_UNUSED(ersatz);
-  return kKartenschrift;
-}
-
-}  // namespace
-
 void SetzenRegelschrift(const Kartenfenster& frm) {
   PrintSurface& drucker = Printer();
-  drucker.setFontName(Kartenschrift());
+  drucker.setFontName(kKartenschrift);
   drucker.setFontSize(9 * double(sngAusgabefaktor));
   if (!frm.txtSpielregel) raiseError(err::ObjectRequired);
   vRegeltext = frm.txtSpielregel->text() + QStringLiteral("\r\n");
@@ -38,7 +22,7 @@ void SetzenRegelschrift(const Kartenfenster& frm) {
 
 void SetzenTitelschrift() {
   PrintSurface& drucker = Printer();
-  drucker.setFontName(Kartenschrift());
+  drucker.setFontName(kKartenschrift);
   drucker.setFontSize(16 * double(sngAusgabefaktor));
   drucker.setFontBold(true);
   drucker.setFontItalic(false);
@@ -85,7 +69,7 @@ void DruckenText(PrintSurface& obj, const QString& strArt, const QString& strTex
   static constexpr Stil kStile[] = {{"U", 14, true}, {"S", 9, false}, {"T", 20, true}};
   for (const Stil& stil : kStile) {
     if (strArt != QLatin1String(stil.art)) continue;
-    obj.setFontName(Kartenschrift());
+    obj.setFontName(kKartenschrift);
     obj.setFontSize(stil.punkte);
     obj.setFontBold(stil.fett);
     obj.setFontItalic(false);

@@ -13,10 +13,9 @@
 class Kartenfenster;
 class QLabel;
 
-// The font of every text on a card. Where the system lacks it, a sans
-// serif of about its width stands in: Liberation Sans, Arial or Nimbus
-// Sans, else whatever font matching finds (DejaVu Sans on a plain Linux
-// system, which runs a little wider).
+// The font of every text on a card. The printer draws it in its free
+// stand-in of about the same widths, Clear Sans, on every machine alike
+// (platform/fonts.h).
 inline const QString kKartenschrift = QStringLiteral("Trebuchet MS");
 
 // Print line widths in device dots, set by SetzenSchriftgroessen: heavy

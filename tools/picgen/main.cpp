@@ -1,6 +1,7 @@
 // The picture maker: writes every picture the program loads from its
 // program folder into the folder given as argument.
 
+#include "gifwriter.h"
 #include "platform/pictures.h"
 
 #include <QGuiApplication>
@@ -17,7 +18,7 @@ int main(int argc, char* argv[]) {
   int failed = 0;
   const auto pictures = platform::programPictures();
   for (const auto& p : pictures) {
-    if (!platform::writeProgramPicture(folder, p)) {
+    if (!picgen::writeProgramPicture(folder, p)) {
       std::fprintf(stderr, "picgen: could not write %s\n", qPrintable(p.path));
       ++failed;
     }
