@@ -1,6 +1,7 @@
 // Every window that lists the games of the game database: the designer's
 // list, the sheet windows' lists and the search window, with databases of
 // more games than a 16-bit count holds and with a damaged database.
+#include "card/Spieleliste.h"
 #include "card/frmKarteikarte.h"
 #include "frame/Kartensatzbefehle.h"
 #include "frame/Nachbarn.h"
@@ -11,6 +12,7 @@
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 
 using dateitest::Gefragt;
 using dateitest::Text;
@@ -127,4 +129,21 @@ TEST_F(Spielelisten, AnEarlierListIsEmptiedWhenTheDatabaseTurnsUnreadable) {
   d.cmdListe->click();
   EXPECT_EQ(Eintraege(d.lstSpiele), (QStringList{"1 : t1", "2 : t2"}));
   EXPECT_EQ(antworten.asked().size(), 3);
+}
+
+TEST_F(Spielelisten, AFilledListScrollsAsFarAsItsWidestEntry) {
+  QListWidget liste;
+  liste.resize(120, 100);
+  const QString lang = QStringLiteral("M 08-02 : Knopf, du musst wandern, bis du ihn findest");
+  FuellenSpieleliste(&liste, {"M 01-01 : Kuh", lang, "M 01-03 : Tanz"}, QColor(1, 2, 3));
+  liste.show();
+  liste.doItemsLayout();
+  EXPECT_EQ(Eintraege(&liste), (QStringList{"M 01-01 : Kuh", lang, "M 01-03 : Tanz"}));
+  EXPECT_EQ(Hintergrundfarbe(&liste), QColor(1, 2, 3));
+  const int breite = QFontMetrics(liste.font()).horizontalAdvance(lang);
+  EXPECT_GE(liste.horizontalScrollBar()->maximum() + liste.viewport()->width(), breite);
+  EXPECT_EQ(liste.visualItemRect(liste.item(2)).height(), liste.visualItemRect(liste.item(0)).height());
+  FuellenSpieleliste(&liste, {}, QColor(4, 5, 6));
+  EXPECT_EQ(liste.count(), 0);
+  EXPECT_EQ(Hintergrundfarbe(&liste), QColor(1, 2, 3)) << "no entry, no new colour";
 }

@@ -12,8 +12,11 @@
 #include "platform/vberror.h"
 #include "shared/Variablen.h"
 
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QSignalBlocker>
+
+#include <array>
 
 using namespace platform;
 
@@ -50,12 +53,38 @@ void FuellenSpieleliste(QListWidget* liste, const QStringList& eintraege, const 
   if (!liste) raiseError(err::ObjectRequired);
   // Filling the list chooses no game.
   const QSignalBlocker sperre(liste);
-  // Every entry is one line of the list's font: the list need not measure
-  // them one by one.
-  liste->setUniformItemSizes(true);
+  liste->setUniformItemSizes(false);
   liste->clear();
-  if (!eintraege.isEmpty()) SetzenHintergrundfarbe(liste, farbe);
-  liste->addItems(eintraege);
+  if (eintraege.isEmpty()) return;
+  SetzenHintergrundfarbe(liste, farbe);
+  // Every entry is one line high, so the list need not measure them one by
+  // one: it takes the size of one of them (the first or the last) for all.
+  // Those two are made as wide as the widest entry, so that the list
+  // scrolls as far as it reaches.
+  const QFontMetrics schrift(liste->font());
+  std::array<int, 256> zeichen;
+  zeichen.fill(-1);
+  int breitester = 0;
+  for (const QString& eintrag : eintraege) {
+    int breite = 0;
+    for (const QChar c : eintrag) {
+      if (c.unicode() >= zeichen.size()) {
+        breite += schrift.horizontalAdvance(c);
+        continue;
+      }
+      int& b = zeichen[c.unicode()];
+      if (b < 0) b = schrift.horizontalAdvance(c);
+      breite += b;
+    }
+    breitester = qMax(breitester, breite);
+  }
+  liste->addItem(eintraege.first());
+  const QSize groesse(liste->sizeHintForColumn(0) - schrift.horizontalAdvance(eintraege.first()) + breitester,
+                      liste->sizeHintForRow(0));
+  liste->setUniformItemSizes(true);
+  liste->addItems(eintraege.mid(1));
+  liste->item(0)->setSizeHint(groesse);
+  liste->item(liste->count() - 1)->setSizeHint(groesse);
 }
 
 void LadenSpielelisteInFenster(Kartenfenster& frm) {

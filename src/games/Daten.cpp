@@ -7,6 +7,8 @@
 #include "platform/vbnumber.h"
 
 #include <algorithm>
+#include <map>
+#include <new>
 #include <cstring>
 
 using platform::raiseError;
@@ -25,6 +27,9 @@ struct Spieldaten {
   std::vector<qint64> anfang;   // per record: the offset its values count from
   std::vector<Stelle> stellen;  // kWerte per record
   QStringList namen;            // the values of record 0: the column names
+  // The list entries of every game, made once for each way of listing
+  // them (see Spieleintraege).
+  mutable std::map<QString, QStringList> eintraege;
 
   qsizetype saetze() const { return qsizetype(anfang.size()); }
   const char* wert(qsizetype satz, int spalte, qsizetype* laenge) const {
@@ -237,6 +242,14 @@ const char* Spaltenvektor::roh(qsizetype k, qsizetype* laenge) const {
   return tabelle_.roh(k + 1, spalte_, laenge);
 }
 
+const Spieldaten* Spaltenvektor::gelesen(const Spaltenvektor& a, const Spaltenvektor& b) {
+  const Spieletabelle& t = a.tabelle_;
+  if (!a.ansicht_ || !b.ansicht_ || t.saetze_ || b.tabelle_.saetze_ || t.daten_ != b.tabelle_.daten_ ||
+      t.zeilen_ != b.tabelle_.zeilen_)
+    return nullptr;
+  return t.daten_.get();
+}
+
 bool operator==(const Spaltenvektor& a, const Spaltenvektor& b) {
   if (a.size() != b.size()) return false;
   for (qsizetype k = 0; k < a.size(); ++k)
@@ -265,14 +278,19 @@ Spieletabelle LesenSpieledatenbank(const QString& strDatei, int, int) {
   }
   // The table of an earlier file goes before the new one is read.
   zuletzt = Zuletzt();
-  QByteArray bytes = platform::readFileBytes(strDatei);
   Spieletabelle t;
   try {
-    t.daten_ = Einlesen(std::move(bytes), &t.zeilen_);
-  } catch (const platform::VbError& e) {
-    // The same bytes would fail the same way.
-    if (stempel) zuletzt = Zuletzt{strDatei, *stempel, std::nullopt, e.number()};
-    throw;
+    QByteArray bytes = platform::readFileBytes(strDatei);
+    try {
+      t.daten_ = Einlesen(std::move(bytes), &t.zeilen_);
+    } catch (const platform::VbError& e) {
+      // The same bytes would fail the same way.
+      if (stempel) zuletzt = Zuletzt{strDatei, *stempel, std::nullopt, e.number()};
+      throw;
+    }
+  } catch (const std::bad_alloc&) {
+    // A file too large for the memory is an error like any other.
+    raiseError(err::OutOfMemory);
   }
   if (stempel) zuletzt = Zuletzt{strDatei, *stempel, t, 0};
   return t;
@@ -339,12 +357,27 @@ qint64 Spielanzahl(const Spaltenvektor& spalte) {
 
 QStringList Spieleintraege(const Spaltenvektor& nummer, const Spaltenvektor& titel, qint64 anzahl,
                            const QString& trenner, bool trimmen) {
-  QStringList eintraege;
-  if (anzahl <= 0) return eintraege;
-  eintraege.reserve(anzahl);
-  for (qint64 i = 0; i < anzahl; ++i) {
-    const QString nr = nummer.text(i), name = titel.text(i);
-    eintraege << (trimmen ? nr.trimmed() + trenner + name.trimmed() : nr + trenner + name);
-  }
-  return eintraege;
+  const auto erstellen = [&] {
+    QStringList eintraege;
+    if (anzahl <= 0) return eintraege;
+    eintraege.reserve(anzahl);
+    for (qint64 i = 0; i < anzahl; ++i) {
+      const QString nr = nummer.text(i), name = titel.text(i);
+      eintraege << (trimmen ? nr.trimmed() + trenner + name.trimmed() : nr + trenner + name);
+    }
+    return eintraege;
+  };
+  // Two columns of one table as it was read are listed alike each time:
+  // the entries stay with the table.
+  const Spieldaten* daten = Spaltenvektor::gelesen(nummer, titel);
+  if (!daten) return erstellen();
+  const QString schluessel = QStringLiteral("%1 %2 %3 %4 ")
+                                 .arg(nummer.spalte_)
+                                 .arg(titel.spalte_)
+                                 .arg(anzahl)
+                                 .arg(trimmen ? 1 : 0) +
+                             trenner;
+  auto gemerkt = daten->eintraege.find(schluessel);
+  if (gemerkt == daten->eintraege.end()) gemerkt = daten->eintraege.emplace(schluessel, erstellen()).first;
+  return gemerkt->second;
 }

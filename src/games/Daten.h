@@ -53,6 +53,7 @@ class Spieletabelle {
 
  private:
   friend Spieletabelle LesenSpieledatenbank(const QString&, int, int);
+  friend class Spaltenvektor;
   qsizetype satz(qsizetype zeile) const;  // the record of a filled row
 
   std::shared_ptr<const Spieldaten> daten_;
@@ -89,6 +90,10 @@ class Spaltenvektor {
   friend bool operator==(const Spaltenvektor& a, const Spaltenvektor& b);
 
  private:
+  friend QStringList Spieleintraege(const Spaltenvektor&, const Spaltenvektor&, qint64, const QString&, bool);
+  // The data of a table as read, when both are its columns.
+  static const Spieldaten* gelesen(const Spaltenvektor& a, const Spaltenvektor& b);
+
   QList<Zelle> werte_;
   Spieletabelle tabelle_;
   int spalte_ = -1;
@@ -124,6 +129,7 @@ std::optional<Spieletabelle> FilternDaten(const std::optional<Spieletabelle>& vD
 qint64 Spielanzahl(const Spaltenvektor& spalte);
 
 // The list entries of the games 0 to anzahl - 1: number, separator, title;
-// number and title trimmed when asked.
+// number and title trimmed when asked. Made once for the columns of a table
+// as it was read, and kept with it.
 QStringList Spieleintraege(const Spaltenvektor& nummer, const Spaltenvektor& titel, qint64 anzahl,
                            const QString& trenner, bool trimmen);
