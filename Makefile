@@ -1,5 +1,6 @@
 # make run  - installs what is missing, builds and starts the program
 # make test - installs what is missing, builds and runs every test headless
+# make bench - builds and runs the benchmark of the game database
 
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
@@ -13,7 +14,7 @@ PACKAGES := cmake make g++ pkg-config \
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps build run test clean
+.PHONY: deps build run test bench clean
 
 deps:
 	@missing=""; \
@@ -35,6 +36,10 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target tumbolin-bench
+	$(BUILD_DIR)/tumbolin-bench
 
 clean:
 	rm -rf $(BUILD_DIR)/CMakeFiles $(BUILD_DIR)/Tumbolin $(BUILD_DIR)/tumbolin-tests
