@@ -14,7 +14,7 @@ namespace {
 QString Datenbank(QTemporaryDir& dir, const QList<QStringList>& saetze, const QByteArray& zusatz = {}) {
   QByteArray text;
   for (const QStringList& satz : saetze) {
-    for (int i = 0; i < 100; ++i) text += (i < satz.size() ? satz[i].toLatin1() : QByteArray("-;-")) + "\r\n";
+    for (int i = 0; i < 100; ++i) text += (i < satz.size() ? platform::toCp1252(satz[i]) : QByteArray("-;-")) + "\r\n";
   }
   text += zusatz;
   const QString pfad = dir.filePath("Spieledatenbank.TXT");
@@ -28,10 +28,27 @@ QString Datenbank(QTemporaryDir& dir, const QList<QStringList>& saetze, const QB
 TEST(Daten, ItemValues) {
   const struct {
     QString eintrag, wert;
-  } cases[] = {{"Titel;Blinde Kuh", "Blinde Kuh"}, {"Titel;\"Blinde Kuh\"", "Blinde Kuh"}, {"Nr;", ""},
-               {"Spielregel;Fangen; mit Ball", "Fangen"}, {"x;\"\"", ""},                   {"x;\"", ""}};
-  for (const auto& c : cases) EXPECT_EQ(Datenwert(c.eintrag), c.wert) << c.eintrag.toStdString();
-  EXPECT_THROW(Datenwert("ohne Semikolon"), platform::VbError);
+  } cases[] = {{"Titel;Blinde Kuh", "Blinde Kuh"},
+               {"\"Titel;Blinde Kuh\"", "Blinde Kuh"},
+               {"Titel;\"Blinde Kuh\"", "Blinde Kuh"},
+               {"Nr;", ""},
+               {"Spielregel;Fangen; mit Ball", "Fangen"},
+               {"x;\"\"", ""},
+               {"x;\"", ""},
+               {"  x;eingerückt  ", "eingerückt"}};
+  QStringList satz;
+  for (const auto& c : cases) satz << c.eintrag;
+  QTemporaryDir dir;
+  const Spieletabelle t = LesenSpieledatenbank(Datenbank(dir, {{"S;Kopf"}, satz}));
+  for (int i = 0; i < int(std::size(cases)); ++i) EXPECT_EQ(t.zelle(1, i), cases[i].wert) << cases[i].eintrag.toStdString();
+
+  QTemporaryDir d2;
+  try {
+    LesenSpieledatenbank(Datenbank(d2, {{"S;Kopf"}, {"Nr;1", "ohne Semikolon"}}));
+    ADD_FAILURE();
+  } catch (const platform::VbError& e) {
+    EXPECT_EQ(e.number(), platform::err::SubscriptOutOfRange);
+  }
 }
 
 TEST(Daten, TableColumnsAndCount) {

@@ -10,6 +10,7 @@
 
 class Kartenfenster;
 class QListWidget;
+class Spieletabelle;
 
 // The game database "Daten/Spieledatenbank.TXT" under strKarteikartenpfad,
 // as the program names it.
@@ -24,7 +25,6 @@ void MeldenFehlendeDatenbank(const QString& pfad);
 // asked. A database that cannot be read, or lacks one of these columns,
 // gives no entries: each lookup shows the reading notice. The table read
 // is left in *tabelle when asked for (none when it could not be read).
-class Spieletabelle;
 std::optional<QStringList> LesenAlleSpiele(const QString& pfad, const QString& trenner, bool mitMaterial,
                                            std::optional<Spieletabelle>* tabelle = nullptr);
 

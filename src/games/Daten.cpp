@@ -259,16 +259,6 @@ bool operator==(const Spaltenvektor& a, const Spaltenvektor& b) {
 
 // --- Reader, lookup and filter --------------------------------------------------------------------
 
-QString Datenwert(const QString& eintrag) {
-  const qsizetype erstes = eintrag.indexOf(QLatin1Char(';'));
-  if (erstes < 0) raiseError(err::SubscriptOutOfRange);
-  const qsizetype zweites = eintrag.indexOf(QLatin1Char(';'), erstes + 1);
-  QString wert = eintrag.mid(erstes + 1, zweites < 0 ? -1 : zweites - erstes - 1);
-  if (wert.startsWith(QLatin1Char('"'))) wert.remove(0, 1);
-  if (wert.endsWith(QLatin1Char('"'))) wert.chop(1);
-  return wert;
-}
-
 Spieletabelle LesenSpieledatenbank(const QString& strDatei, int, int) {
   Zuletzt& zuletzt = ZuletztGelesen();
   const std::optional<platform::FileStamp> stempel = platform::fileStamp(strDatei);

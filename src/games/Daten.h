@@ -101,16 +101,12 @@ class Spaltenvektor {
   qsizetype groesse_ = 0;
 };
 
-// The value of one item: the text between its first and second ";",
-// without one double quote at each end. An item without ";" raises
-// "Subscript out of range".
-QString Datenwert(const QString& eintrag);
-
-// Reads the whole file. A file that cannot be opened, an empty file, an
-// item without ";" or a last record of fewer than 100 items raises its
-// run-time error. A file that is still the one read last (the same file,
-// size and times of writing and change) is not read again: the table read
-// then is returned, or its error raised again.
+// Reads the whole file. The value of an item is the text between its first
+// and second ";", without one double quote at each end. A file that cannot
+// be opened, an empty file, an item without ";" or a last record of fewer
+// than 100 items raises its run-time error. A file that is still the one
+// read last (the same file, size and times of writing and change) is not
+// read again: the table read then is returned, or its error raised again.
 Spieletabelle LesenSpieledatenbank(const QString& strDatei, int = 0, int = 0);
 
 // The column of that name (the last one when several share it): element k
