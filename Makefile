@@ -1,8 +1,9 @@
 # make run  - installs what the program needs, builds and starts it
 # make test - installs what the program and the tests need, builds both
 #             and runs every test headless
+# make bench - builds and runs the benchmark of the game database
 #
-# Both install missing Debian packages with apt-get (as root, or through
+# They install missing Debian packages with apt-get (as root, or through
 # sudo) and leave apt alone when everything is there.
 
 BUILD_DIR ?= build
@@ -42,7 +43,7 @@ endef
 # Configures the build directory with the tests on or off.
 configure = cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUMBOLIN_TESTS=$(1)
 
-.PHONY: deps test-deps build build-tests run test clean
+.PHONY: deps test-deps build build-tests run test bench clean
 
 deps:
 	$(call install-missing,$(PROGRAM_PACKAGES))
@@ -65,6 +66,10 @@ run: build
 
 test: build-tests
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target tumbolin-bench
+	$(BUILD_DIR)/tumbolin-bench
 
 clean:
 	rm -rf $(BUILD_DIR)/CMakeFiles $(BUILD_DIR)/Tumbolin $(BUILD_DIR)/tumbolin-tests

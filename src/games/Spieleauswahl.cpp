@@ -2,6 +2,7 @@
 
 #include "card/Dateinamen.h"
 #include "card/Kartenfenster.h"
+#include "card/Spieleliste.h"
 #include "card/Spieleartfarben.h"
 #include "frame/Global.h"
 #include "frame/Kindfenster.h"
@@ -31,8 +32,6 @@ const QString kKeinSpiel = QStringLiteral("Spieleliste : kein Spiel gefunden");
 
 frmSpielesuche& Suchfenster() { return static_cast<frmSpielesuche&>(Formular(QStringLiteral("frmSpielesuche"))); }
 
-QString Datenbankpfad() { return joinPath(strKarteikartenpfad, QStringLiteral("Daten/Spieledatenbank.TXT")); }
-
 // One criterion of the search: the group's column letter and its boxes or
 // options; an option group requires the value k in one column.
 struct Kriterium {
@@ -59,15 +58,18 @@ const QList<Kriterium>& Kriterien() {
   return liste;
 }
 
-// Reads the database; no value (after the reader's notice on the column
-// lookups) when it cannot be read.
-std::optional<Spieletabelle> Lesen(const QString& pfad) {
-  std::optional<Spieletabelle> tabelle;
-  tryRun([&] { tabelle = LesenSpieledatenbank(pfad, 0, 0); });
-  return tabelle;
-}
+const QString kTrenner = QStringLiteral("  :  ");
 
-QString Listeneintrag(const QString& nummer, const QString& titel) { return nummer + QStringLiteral("  :  ") + titel; }
+// The entries of the rows that have a number, untrimmed; a row without a
+// number is no game.
+QStringList GefundeneSpiele(const Spaltenvektor& nummer, const Spaltenvektor& titel) {
+  QStringList eintraege;
+  for (qsizetype j = 0; j < titel.size(); ++j) {
+    const QString nr = nummer.text(j);
+    if (!nr.isEmpty()) eintraege << nr + kTrenner + titel.text(j);
+  }
+  return eintraege;
+}
 
 QString Spielzahltext(qsizetype anzahl) {
   return QStringLiteral("Spieleliste :  %1 Spiele gefunden").arg(anzahl);
@@ -75,38 +77,17 @@ QString Spielzahltext(qsizetype anzahl) {
 
 }  // namespace
 
-void MeldenFehlendeDatenbank(const QString& pfad) {
-  ZeigenMeldung(0, 3,
-                QStringLiteral("Die Datei  [ ") + ErmittelnDateinameAusPfad(pfad) + QStringLiteral(" ]  im Verzeichnis ") +
-                    kCrLf + QStringLiteral("[ ") + ErmittelnOrdnerAusPfad(pfad) + QStringLiteral(" ]") + kCrLf +
-                    QStringLiteral("fehlt !") + kCrLf +
-                    QStringLiteral("Du wirst in der Liste kein Spiel auswählen können.") + kCrLf +
-                    QStringLiteral("Ich breche deshalb das Laden der Liste hier ab !"),
-                11, QStringLiteral("Das ist ja ärgerlich..."));
-}
-
-bool ListenAlleSpiele(frmSpielesuche& frm, const QColor& farbe, int* anzahl) {
-  const QString pfad = Datenbankpfad();
+bool ListenAlleSpiele(frmSpielesuche& frm, const QColor& farbe, qsizetype* anzahl) {
+  const QString pfad = PfadSpieledatenbank();
   const QString gefunden = findCaseInsensitive(pfad);
   if (!PruefenDateiVorhanden(gefunden)) {
     MeldenFehlendeDatenbank(pfad);
     return false;
   }
-  const std::optional<Spieletabelle> daten = Lesen(gefunden);
-  const std::optional<Spaltenvektor> titel = HolenSpalte(daten, QStringLiteral("Titel"));
-  const std::optional<Spaltenvektor> nummer = HolenSpalte(daten, QStringLiteral("Nr"));
-  HolenSpalte(daten, QStringLiteral("Material"));
-  if (!titel || !nummer) return false;
-  // Filling the list opens no game.
-  const QSignalBlocker sperre(frm.lstSpiele);
-  frm.lstSpiele->clear();
-  const int spiele = Spielanzahl(*titel);
-  for (int i = 0; i < spiele; ++i) {
-    SetzenHintergrundfarbe(frm.lstSpiele, farbe);
-    frm.lstSpiele->addItem(Listeneintrag(nummer->value(i).value_or(QString()).trimmed(),
-                                         titel->value(i).value_or(QString()).trimmed()));
-  }
-  if (anzahl) *anzahl = spiele;
+  const std::optional<QStringList> spiele = LesenAlleSpiele(gefunden, kTrenner, true);
+  if (!spiele) return false;
+  FuellenSpieleliste(frm.lstSpiele, *spiele, farbe);
+  if (anzahl) *anzahl = spiele->size();
   return true;
 }
 
@@ -115,33 +96,22 @@ void FilternSpieleliste() { FilternSpieleliste(Suchfenster()); }
 void FilternSpieleliste(frmSpielesuche& frm) {
   ++frm.suchlaeufe;
   if (blnKriterienGeleert) blnKriterienGeleert = false;
-  const QString pfad = Datenbankpfad();
+  const QString pfad = PfadSpieledatenbank();
   const QString gefunden = findCaseInsensitive(pfad);
   if (!PruefenDateiVorhanden(gefunden)) {
     MeldenFehlendeDatenbank(pfad);
     return;
   }
-  const std::optional<Spieletabelle> daten = Lesen(gefunden);
-  std::optional<Spieletabelle> arbeit = daten;
-  std::optional<Spaltenvektor> titel = HolenSpalte(arbeit, QStringLiteral("Titel"));
-  std::optional<Spaltenvektor> nummer = HolenSpalte(arbeit, QStringLiteral("Nr"));
-  HolenSpalte(arbeit, QStringLiteral("Material"));
+  std::optional<Spieletabelle> arbeit;
+  const std::optional<QStringList> alle = LesenAlleSpiele(gefunden, kTrenner, true, &arbeit);
   // A database that cannot be read lists nothing; its notices are shown.
-  if (!titel || !nummer) return;
+  if (!alle) return;
 
   QListWidget* liste = frm.lstSpiele;
-  // Filling the list opens no game.
-  const QSignalBlocker sperre(liste);
-  liste->clear();
   liste->hide();
-  const int spiele = Spielanzahl(*titel);
-  for (int k = 0; k < spiele; ++k) {
-    SetzenHintergrundfarbe(liste, kListeGrau);
-    liste->addItem(Listeneintrag(nummer->value(k).value_or(QString()).trimmed(),
-                                 titel->value(k).value_or(QString()).trimmed()));
-  }
+  FuellenSpieleliste(liste, *alle, kListeGrau);
   liste->show();
-  frm.fraSpieleliste->setTitle(Spielzahltext(spiele));
+  frm.fraSpieleliste->setTitle(Spielzahltext(alle->size()));
 
   for (const Kriterium& kriterium : Kriterien()) {
     const bool material = kriterium.spalte == QLatin1String("M");
@@ -154,26 +124,16 @@ void FilternSpieleliste(frmSpielesuche& frm) {
       const QString spalte = kriterium.boxen ? kriterium.spalte + QString::number(k) : kriterium.spalte;
       const QString wert = kriterium.boxen ? QStringLiteral("1") : QString::number(k);
       if (arbeit && arbeit->zeilen() > 1) arbeit = FilternDaten(arbeit, spalte, 1, wert);
-      titel = HolenSpalte(arbeit, QStringLiteral("Titel"));
-      nummer = HolenSpalte(arbeit, QStringLiteral("Nr"));
+      const std::optional<Spaltenvektor> titel = HolenSpalte(arbeit, QStringLiteral("Titel"));
+      const std::optional<Spaltenvektor> nummer = HolenSpalte(arbeit, QStringLiteral("Nr"));
       if (material) liste->hide();
-      liste->clear();
-      // Only rows with a number are games; when none is left the list
-      // says so.
-      int gelistet = 0;
-      if (titel && nummer)
-        for (qsizetype j = 0; j < titel->size(); ++j) {
-          const QString nr = nummer->value(j).value_or(QString());
-          if (nr.isEmpty()) continue;
-          SetzenHintergrundfarbe(liste, kListeGrau);
-          liste->addItem(Listeneintrag(nr, titel->at(j).value_or(QString())));
-          ++gelistet;
-        }
-      if (gelistet > 0) {
-        frm.fraSpieleliste->setTitle(Spielzahltext(gelistet));
+      // When no game is left the list says so.
+      const QStringList gefunden = titel && nummer ? GefundeneSpiele(*nummer, *titel) : QStringList();
+      if (!gefunden.isEmpty()) {
+        FuellenSpieleliste(liste, gefunden, kListeGrau);
+        frm.fraSpieleliste->setTitle(Spielzahltext(gefunden.size()));
       } else {
-        SetzenHintergrundfarbe(liste, kNichtsGefunden);
-        liste->addItem(kNichtsMehrGefunden);
+        FuellenSpieleliste(liste, {kNichtsMehrGefunden}, kNichtsGefunden);
         frm.fraSpieleliste->setTitle(kKeinSpiel);
       }
       if (material) liste->show();
@@ -225,7 +185,7 @@ void AufhebenKriterien(frmSpielesuche& frm) {
   leeren(frm.chkBeteiligung);
   leeren(frm.chkAnzahl);
   leeren(frm.chkSpezial);
-  int anzahl = 0;
+  qsizetype anzahl = 0;
   if (!ListenAlleSpiele(frm, kListeHellgruen, &anzahl)) return;
   // The caption follows the list: every game is listed again.
   frm.fraSpieleliste->setTitle(Spielzahltext(anzahl));

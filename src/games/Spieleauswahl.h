@@ -36,7 +36,4 @@ void AktivesTabb(const QVariant& vIndex);
 // the trimmed number, "  :  " and the trimmed title, on the given colour;
 // returns false (after the notices) when the database is missing or cannot
 // be read. The caption of the list frame is left alone.
-bool ListenAlleSpiele(frmSpielesuche& frm, const QColor& farbe, int* anzahl = nullptr);
-
-// The notice for a missing game database at that path.
-void MeldenFehlendeDatenbank(const QString& pfad);
+bool ListenAlleSpiele(frmSpielesuche& frm, const QColor& farbe, qsizetype* anzahl = nullptr);

@@ -494,7 +494,7 @@ void frmSpielesuche::Form_Load() {
   SetzenPositionTwips(this, 0, 0);
   Befehle::instanz().setzenKnopf(17, true);
   for (QGroupBox* seite : fraAuswahl) seite->move(twipsPoint(4020, 840));
-  int anzahl = 0;
+  qsizetype anzahl = 0;
   if (!ListenAlleSpiele(*this, QColor(247, 247, 247), &anzahl)) return;
   fraSpieleliste->setTitle(QStringLiteral("Spieleliste : %1 Spiele gefunden").arg(anzahl));
 }

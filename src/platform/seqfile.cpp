@@ -10,6 +10,9 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
+
+#include <sys/stat.h>
 
 namespace platform {
 
@@ -86,14 +89,41 @@ QByteArray toCp1252(const QString& text) {
   return out;
 }
 
-QString fromCp1252(const QByteArray& bytes) {
-  QString out;
-  out.reserve(bytes.size());
-  for (const char b : bytes) {
-    const auto u = static_cast<unsigned char>(b);
-    out.append(u >= 0x80 && u <= 0x9F ? QChar(kHighControls[u - 0x80]) : QChar(u));
+QString fromCp1252(const QByteArray& bytes) { return fromCp1252(bytes.constData(), bytes.size()); }
+
+QString fromCp1252(const char* bytes, qsizetype size) {
+  // Latin-1 but for the bytes 0x80..0x9F.
+  QString out(size, Qt::Uninitialized);
+  char16_t* ziel = reinterpret_cast<char16_t*>(out.data());
+  const auto* quelle = reinterpret_cast<const unsigned char*>(bytes);
+  for (qsizetype i = 0; i < size; ++i) {
+    const unsigned char u = quelle[i];
+    ziel[i] = (u & 0xE0) == 0x80 ? kHighControls[u - 0x80] : char16_t(u);
   }
   return out;
+}
+
+QByteArray readFileBytes(const QString& path) {
+  const QFileInfo info(path);
+  if (path.isEmpty() || !info.exists()) raiseError(err::FileNotFound);
+  if (info.isDir()) raiseError(err::PathFileAccessError);
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) raiseError(err::PathFileAccessError);
+  QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) raiseError(err::PathFileAccessError);
+  return bytes;
+}
+
+std::optional<FileStamp> fileStamp(const QString& path) {
+  struct stat st {};
+  if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0) return std::nullopt;
+  FileStamp stamp;
+  stamp.device = st.st_dev;
+  stamp.inode = st.st_ino;
+  stamp.size = st.st_size;
+  stamp.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  stamp.changedNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+  return stamp;
 }
 
 QByteArray writeNotation(const QVariant& item) {
@@ -152,49 +182,50 @@ void SeqWriter::save(const QString& path) const {
 
 SeqReader::SeqReader(QByteArray bytes) : data_(std::move(bytes)) {}
 
-SeqReader SeqReader::open(const QString& path) {
-  const QFileInfo info(path);
-  if (path.isEmpty() || !info.exists()) raiseError(err::FileNotFound);
-  if (info.isDir()) raiseError(err::PathFileAccessError);
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) raiseError(err::PathFileAccessError);
-  QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) raiseError(err::PathFileAccessError);
-  return SeqReader(std::move(bytes));
-}
+SeqReader SeqReader::open(const QString& path) { return SeqReader(readFileBytes(path)); }
 
 bool SeqReader::atEnd() const { return pos_ >= data_.size(); }
 
-QString SeqReader::readRawField(bool* quoted) {
+SeqReader::Span SeqReader::readSpan() {
   if (atEnd()) raiseError(err::InputPastEndOfFile);
+  const char* d = data_.constData();
   const qsizetype n = data_.size();
-  while (pos_ < n && isBlank(data_[pos_])) ++pos_;
+  qsizetype pos = pos_;
+  while (pos < n && isBlank(d[pos])) ++pos;
 
-  QByteArray field;
-  const bool isQuoted = pos_ < n && data_[pos_] == '"';
-  if (isQuoted) {
-    const qsizetype start = pos_ + 1;
-    qsizetype close = data_.indexOf('"', start);
-    if (close < 0) close = n;
-    field = data_.mid(start, close - start);
-    pos_ = close < n ? close + 1 : n;
+  Span span{pos, 0, pos < n && d[pos] == '"', 0};
+  if (span.quoted) {
+    span.start = pos + 1;
+    const void* close = std::memchr(d + span.start, '"', std::size_t(n - span.start));
+    const qsizetype end = close ? static_cast<const char*>(close) - d : n;
+    span.size = end - span.start;
+    // Line ends inside the quotes: each LF, and each CR that no LF follows.
+    for (qsizetype i = span.start; i < end; ++i)
+      if (d[i] == '\n' || (d[i] == '\r' && (i + 1 >= end || d[i + 1] != '\n'))) ++span.lines;
+    pos = end < n ? end + 1 : n;
     // Whatever stands between the closing quote and the separator is dropped.
-    while (pos_ < n && data_[pos_] != ',' && !isLineEnd(data_[pos_])) ++pos_;
+    while (pos < n && d[pos] != ',' && !isLineEnd(d[pos])) ++pos;
   } else {
-    const qsizetype start = pos_;
-    while (pos_ < n && data_[pos_] != ',' && !isLineEnd(data_[pos_])) ++pos_;
-    qsizetype end = pos_;
-    while (end > start && isBlank(data_[end - 1])) --end;
-    field = data_.mid(start, end - start);
+    while (pos < n && d[pos] != ',' && !isLineEnd(d[pos])) ++pos;
+    qsizetype end = pos;
+    while (end > span.start && isBlank(d[end - 1])) --end;
+    span.size = end - span.start;
   }
 
   // Step over the separator; CR LF counts as one line end.
-  if (pos_ < n) {
-    if (data_[pos_] == '\r' && pos_ + 1 < n && data_[pos_ + 1] == '\n') ++pos_;
-    ++pos_;
+  if (pos < n) {
+    if (isLineEnd(d[pos])) ++span.lines;
+    if (d[pos] == '\r' && pos + 1 < n && d[pos + 1] == '\n') ++pos;
+    ++pos;
   }
-  if (quoted) *quoted = isQuoted;
-  return fromCp1252(field);
+  pos_ = pos;
+  return span;
+}
+
+QString SeqReader::readRawField(bool* quoted) {
+  const Span span = readSpan();
+  if (quoted) *quoted = span.quoted;
+  return fromCp1252(data_.constData() + span.start, span.size);
 }
 
 QString SeqReader::readField() { return readRawField(nullptr); }
@@ -272,12 +303,12 @@ QString SeqReader::readLine() {
   const qsizetype n = data_.size();
   const qsizetype start = pos_;
   while (pos_ < n && !isLineEnd(data_[pos_])) ++pos_;
-  const QByteArray line = data_.mid(start, pos_ - start);
+  const qsizetype end = pos_;
   if (pos_ < n) {
     if (data_[pos_] == '\r' && pos_ + 1 < n && data_[pos_ + 1] == '\n') ++pos_;
     ++pos_;
   }
-  return fromCp1252(line);
+  return fromCp1252(data_.constData() + start, end - start);
 }
 
 }  // namespace platform

@@ -20,6 +20,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <optional>
 
 namespace platform {
 
@@ -27,6 +28,24 @@ namespace platform {
 // written as "?".
 QByteArray toCp1252(const QString& text);
 QString fromCp1252(const QByteArray& bytes);
+QString fromCp1252(const char* bytes, qsizetype size);
+
+// A file's whole content. Raises 53 when it does not exist, 75 when it is a
+// folder or cannot be read.
+QByteArray readFileBytes(const QString& path);
+
+// What tells one state of a file from another: the file itself (device and
+// inode), its size and the times of its last write and last change.
+struct FileStamp {
+  quint64 device = 0;
+  quint64 inode = 0;
+  qint64 size = 0;
+  qint64 modifiedNs = 0;
+  qint64 changedNs = 0;
+  friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+// The stamp of the file at path; none when it cannot be looked at.
+std::optional<FileStamp> fileStamp(const QString& path);
 
 // One item of a "Write #" line, in the runtime's notation.
 QByteArray writeNotation(const QVariant& item);
@@ -82,6 +101,21 @@ class SeqReader {
   QVariant readVariant();
   // "Line Input #": the rest of the current line, without its line end.
   QString readLine();
+
+  // The next field where it lies in bytes(), undecoded: start and size of
+  // its text (without the quotes of a quoted field), and the line ends it
+  // took: those inside its quotes and the one that ended it. Read to the end
+  // of the file, the fields' line ends, and one more for a last line
+  // without its own, are the lines that "Line Input #" would read.
+  struct Span {
+    qsizetype start = 0;
+    qsizetype size = 0;
+    bool quoted = false;
+    qsizetype lines = 0;
+  };
+  Span readSpan();
+  const QByteArray& bytes() const { return data_; }
+  qsizetype position() const { return pos_; }  // of the next byte to read
 
  private:
   QByteArray data_;
