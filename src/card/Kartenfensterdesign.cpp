@@ -3,6 +3,10 @@
 
 #include "card/Kartenfensterdesign.h"
 
+#include "platform/textfit.h"
+#include "platform/twips.h"
+#include "print/Kartenmasse.h"
+
 #include <QtGlobal>
 
 namespace {
@@ -10,6 +14,17 @@ namespace {
 using S = Steuerart;
 
 QColor rgb(int r, int g, int b) { return QColor(r, g, b); }
+
+// The size label's font: 7.5 points, or less where the widest text it
+// shows (an A5 card for laminating) would not fit its 1560 twips.
+double Groessenpunkte() {
+  Kartenmasse a5;
+  a5.sngKartenbreite = 216.3f;
+  a5.sngKartenhoehe = 148.5f;
+  const int pixel = platform::pixelSizeToFit(Fensterschrift(7.5), Groessentext(a5), platform::twipsToPixels(1560), 0,
+                                             Fensterschrift(7.5).pixelSize());
+  return pixel * 72.0 / 96.0;
+}
 
 Kartenfensterdesign Entwerfen() {
   const QColor gelb = rgb(255, 255, 192), blau = rgb(192, 192, 255), orange = rgb(255, 224, 192),
@@ -40,7 +55,7 @@ Kartenfensterdesign Entwerfen() {
   zeile({"cmbAusgabegroesse", S::Kombi, "fraKarteikartengroesse", 120, 285, 795, 315, "100 %",
          " Größe der Karteikarte in % bezogen auf das Format ", gruen, {}, 0, 7.5});
   zeile({"lblGroesse", S::Beschriftung, "fraKarteikartengroesse", 960, 300, 1560, 195, "Größe", {}, {},
-         rgb(0, 128, 0), 0, 7.5});
+         rgb(0, 128, 0), 0, Groessenpunkte()});
   zeile({"chkLaminieren", S::Kontrollkaestchen, "fraKarteikartengroesse", 960, 495, 1560, 210, "zum Laminieren", {},
          {}, {}, Gesperrt});
   zeile({"fraFormat", S::Rahmen, "", 3540, 6270, 1635, 825, "Blattformat", {}, {}, rgb(0, 0, 192)});
@@ -101,7 +116,7 @@ Kartenfensterdesign Entwerfen() {
   zeile({"lblNrAnpassen", S::Beschriftung, "", 4110, 3390, 4515, 195,
          "Achtung! - Spielenummer muss ergänzt werden! »", {}, {}, rgb(192, 0, 0), Versteckt | Rechtsbuendig});
   zeile({"txtNr", S::Textfeld, "", 8700, 3345, 1035, 285, "Nr.", " Kennnummer des Spiels (z.B. \"M 03-11\") ", grau,
-         rgb(128, 0, 0), Fett, 0, {}, 8});
+         rgb(128, 0, 0), Fett});
   {
     Gestaltung regel{"txtSpielregel", S::Textbereich, "", 840, 3675, 8895, 2490, {}, " Spielregel ", grau};
     regel.punkte = 9;

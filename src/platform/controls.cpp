@@ -32,6 +32,7 @@ void VbComboBox::setListIndex(int index) {
   fromCode_ = true;
   setCurrentIndex(index);
   if (index < 0 && isEditable()) setEditText(QString());
+  if (isEditable()) lineEdit()->home(false);
   fromCode_ = false;
   emit Click();
 }
@@ -62,6 +63,7 @@ void VbComboBox::setText(const QString& text) {
   if (isEditable()) {
     fromCode_ = true;
     setEditText(text);
+    lineEdit()->home(false);
     fromCode_ = false;
     emit Change();
     return;
@@ -125,6 +127,7 @@ VbTextBox::VbTextBox(QWidget* parent) : QLineEdit(parent) {
 
 void VbTextBox::setText(const QString& text) {
   QLineEdit::setText(text);
+  home(false);
   emit Change();
 }
 

@@ -60,7 +60,6 @@ Kartenfensterdesign Entwerfen(int k) {
   e.aendern("lblGroesse", [&](Gestaltung& g) {
     g.oben = 330;
     g.schrift = etikettFarbe;
-    g.punkte = 0;
   });
   if (k == 1) e.platz("chkLaminieren", 960, 510, 1560, 195);
   else e.ohne("chkLaminieren");
@@ -123,6 +122,8 @@ Kartenfensterdesign Entwerfen(int k) {
             [](Gestaltung& g) { g.merkmale |= Verriegelt; });
   e.aendern("txtTitel", [](Gestaltung& g) { g.tooltip = QStringLiteral(" kurzer \"griffiger\" Name für das Spiel "); });
   e.aendern("cmbMaterial", [](Gestaltung& g) { g.tooltip.clear(); });
+  // The locked number box takes at most 8 characters.
+  e.aendern("txtNr", [](Gestaltung& g) { g.maxLaenge = 8; });
   e.aendern("lblNrAnpassen", [](Gestaltung& g) {
     g.text = QStringLiteral("Achtung! - Spielenummer muss angepasst werden! »");
     g.merkmale |= Fett;
