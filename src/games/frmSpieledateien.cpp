@@ -24,8 +24,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -226,7 +228,36 @@ void Verzeichnisliste::mouseReleaseEvent(QMouseEvent* event) {
 
 Dateiliste::Dateiliste(QWidget* parent) : QListWidget(parent) {
   setSelectionMode(QAbstractItemView::SingleSelection);
-  connect(this, &QListWidget::itemClicked, this, [this] { emit Click(); });
+  connect(this, &QListWidget::currentRowChanged, this, [this](int zeile) {
+    if (!vomBenutzer_ || zeile < 0) return;
+    vomBenutzer_ = false;
+    gemeldet_ = true;
+    emit Click();
+  });
+  // A click on the entry that was selected already.
+  connect(this, &QListWidget::itemClicked, this, [this] {
+    if (!gemeldet_) emit Click();
+    gemeldet_ = false;
+  });
+}
+
+void Dateiliste::keyPressEvent(QKeyEvent* event) {
+  vomBenutzer_ = true;
+  QListWidget::keyPressEvent(event);
+  vomBenutzer_ = false;
+}
+
+void Dateiliste::mousePressEvent(QMouseEvent* event) {
+  gemeldet_ = false;
+  vomBenutzer_ = true;
+  QListWidget::mousePressEvent(event);
+  vomBenutzer_ = false;
+}
+
+void Dateiliste::mouseMoveEvent(QMouseEvent* event) {
+  vomBenutzer_ = true;
+  QListWidget::mouseMoveEvent(event);
+  vomBenutzer_ = false;
 }
 
 void Dateiliste::setPath(const QString& pfad) {
