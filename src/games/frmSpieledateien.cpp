@@ -5,6 +5,7 @@
 #include "card/Datei.h"
 #include "card/Kartenfenster.h"
 #include "frame/Befehle.h"
+#include "frame/Hauptfenster.h"
 #include "frame/Global.h"
 #include "frame/Kindfenster.h"
 #include "frame/Meldung.h"
@@ -418,7 +419,7 @@ void frmSpieledateien::Form_Load() {
   schritt([this] { SetzenPositionTwips(this, 0, 0); });
   schritt([this] { SetzenBreite(intRahmenBreite + 2400); });
   schritt([this] {
-    const double hoehe = Hauptfenster().HoeheTwips() - intRahmenHoehe - 1065;
+    const double hoehe = HoeheAngedockt(Hauptfenster().HoeheTwips());
     if (hoehe < 0) raiseError(err::InvalidPropertyValue);
     SetzenHoeheTwips(this, hoehe);
   });
