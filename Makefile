@@ -10,6 +10,7 @@ PACKAGES := cmake make g++ pkg-config \
 	libgtest-dev libgmock-dev \
 	gstreamer1.0-plugins-base gstreamer1.0-plugins-good \
 	fonts-dejavu-core xvfb xauth
+PACKAGES += qt6-pdf-dev
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
