@@ -40,11 +40,15 @@ void VbComboBox::setListIndex(int index) {
 void VbComboBox::addItem(const QString& text) {
   const int vorher = currentIndex();
   const QString textVorher = isEditable() ? currentText() : QString();
+  const int cursor = isEditable() ? lineEdit()->cursorPosition() : 0;
   const QSignalBlocker sperre(this);
   QComboBox::addItem(text);
   if (vorher < 0 && currentIndex() >= 0) {
     setCurrentIndex(-1);
-    if (isEditable()) setEditText(textVorher);
+    if (isEditable()) {
+      setEditText(textVorher);
+      lineEdit()->setCursorPosition(cursor);
+    }
   }
 }
 
