@@ -129,6 +129,12 @@ TEST(Controls, ATextSetByCodeShowsItsStart) {
   }
   cmb.setText(lang);
   EXPECT_EQ(cmb.lineEdit()->cursorPosition(), 0);
+  // Filling the list keeps the text as it shows.
+  VbComboBox leer(nullptr, true);
+  leer.setText(lang);
+  leer.addItem("65 %");
+  EXPECT_EQ(leer.text(), lang);
+  EXPECT_EQ(leer.lineEdit()->cursorPosition(), 0);
   cmb.setText(QString());
   cmb.setListIndex(1);
   EXPECT_EQ(cmb.lineEdit()->cursorPosition(), 0);
