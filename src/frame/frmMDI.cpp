@@ -30,7 +30,6 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace platform;
@@ -82,7 +81,6 @@ constexpr int kPanelbreite[] = {1240, 900, 1120};
 // width the resize gives it.
 QLabel* neuesPanel(QWidget* leiste, QHBoxLayout* reihe, int panel) {
   auto* rahmen = new QFrame(leiste);
-  rahmen->setObjectName(QStringLiteral("Rahmen%1").arg(panel));
   rahmen->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   auto* layout = new QHBoxLayout(rahmen);
   layout->setContentsMargins(3, 0, 3, 0);
