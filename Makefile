@@ -23,7 +23,7 @@ PROGRAM_PACKAGES := cmake make g++ pkg-config \
 	fonts-dejavu-core fonts-clear-sans fonts-freefont-ttf
 
 # Debian packages that only the tests need.
-TEST_PACKAGES := libgtest-dev libgmock-dev
+TEST_PACKAGES := libgtest-dev libgmock-dev qt6-pdf-dev
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

@@ -364,3 +364,23 @@ TEST_F(Blattauswahl, PointerZonesOfTheCardPicture) {
   platform::setProgramFolder(ordner);
   EXPECT_EQ(drei.property("Zeigerdatei").toString(), "Icons/Cursor/Pfeil_Form.ico");
 }
+
+TEST_F(Blattauswahl, EachPrintOptionShowsItsOwnPointerInAllFourWindows) {
+  QList<QImage> erstes;
+  for (int k = 1; k <= 4; ++k) {
+    SCOPED_TRACE(k);
+    Blattfenster& f = Fenster(k);
+    QList<QImage> bilder;
+    for (QWidget* o : std::initializer_list<QWidget*>{f.optA7, f.optA6, f.optA5, f.optA4Hoch, f.optA4Quer, f.optA3Quer,
+                                                      f.optOben, f.optBeide, f.optUnten, f.optVier}) {
+      ASSERT_EQ(o->cursor().shape(), Qt::BitmapCursor) << o->objectName().toStdString();
+      EXPECT_EQ(o->cursor().hotSpot(), kZeigerspitze);
+      const QImage bild = o->cursor().pixmap().toImage();
+      EXPECT_FALSE(bilder.contains(bild)) << o->objectName().toStdString() << " has a pointer of its own";
+      EXPECT_NE(bild, f.cursor().pixmap().toImage()) << "not the window's";
+      bilder << bild;
+    }
+    if (k == 1) erstes = bilder;
+    else EXPECT_EQ(bilder, erstes) << "the same set in every window";
+  }
+}

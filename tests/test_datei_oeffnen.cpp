@@ -334,11 +334,13 @@ TEST_F(Oeffnen, ShowingEndsOnTheStoredMarksWhateverTheListHandlersToggle) {
     const char* nummer;
     QList<int> materialien;
     int zeile;  // the material row selected at the end
-    const char* materialname;
+    const char* gespeichert;   // the material name in the file
+    const char* materialname;  // and at the end: that of the row selected last
   } faelle[] = {
-      {"a material beside 'ohne besonderes Material'", "M 03-07", {3, 15}, 3, "M 03 Zeitungen"},
-      {"two materials: the lowest is chosen last", "M 09-02", {5, 9}, 5, "M 09 Murmeln"},
-      {"one material", "M 10-01", {10}, 10, "M 10 Steine"},
+      {"a material beside 'ohne besonderes Material'", "M 03-07", {3, 15}, 3, "M 15 ohne besonderes Material",
+       "M 03 Zeitungen"},
+      {"two materials: the lowest is chosen last", "M 09-02", {5, 9}, 5, "M 09 Murmeln", "M 05 Würfel"},
+      {"one material", "M 10-01", {10}, 10, "M 10 Steine", "M 10 Steine"},
   };
   Karteikartensatz basis = Gelesen(Inhalt(karten(kZeitungsstaffel)));
   for (const auto& f : faelle) {
@@ -347,7 +349,7 @@ TEST_F(Oeffnen, ShowingEndsOnTheStoredMarksWhateverTheListHandlersToggle) {
     s.strSpielnummer = f.nummer;
     s.arrMatKat = {};
     for (int m : f.materialien) s.arrMatKat[m] = 1;
-    s.strMaterialname = QString::fromUtf8(f.materialname);
+    s.strMaterialname = QString::fromUtf8(f.gespeichert);
     s.arrGruKat = {0, 1, 0, 1, 0, 0, 0, 0, 1};
     const QString datei = karten(QStringLiteral("M 00 Spiele ohne Namen/%1.tmb").arg(QString::fromUtf8(f.was)));
     Schreiben(datei, Karteikartendatei(s));
@@ -355,7 +357,7 @@ TEST_F(Oeffnen, ShowingEndsOnTheStoredMarksWhateverTheListHandlersToggle) {
 
     frmKarteikarte& d = Form<frmKarteikarte>();
     EXPECT_EQ(d.cmbMatKat->listIndex(), f.zeile);
-    EXPECT_EQ(Text(strMaterialname), f.materialname) << "the material folder the card was stored with";
+    EXPECT_EQ(Text(strMaterialname), f.materialname) << "the folder the save-as proposes";
     EXPECT_EQ(Karte.arrMatKat, s.arrMatKat);
     EXPECT_EQ(Karte.arrGruKat, s.arrGruKat);
     EXPECT_EQ(d.txtNr->text(), f.nummer) << "the stored number, not the one the material proposes";

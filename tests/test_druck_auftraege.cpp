@@ -450,23 +450,6 @@ Pdfseiten LesenPdf(const QString& pfad) {
   return p;
 }
 
-// The program's printer writing a PDF file for the time of a test.
-struct Pdfdrucker {
-  QPrinter& drucker = platform::programPrinter();
-  QPrinter::OutputFormat format = drucker.outputFormat();
-  QString datei = drucker.outputFileName();
-  QPageSize seite = drucker.pageLayout().pageSize();
-  Pdfdrucker(const QString& pfad) {
-    drucker.setOutputFormat(QPrinter::PdfFormat);
-    drucker.setOutputFileName(pfad);
-  }
-  ~Pdfdrucker() {
-    drucker.setOutputFormat(format);
-    drucker.setOutputFileName(datei);
-    drucker.setPageSize(seite);
-  }
-};
-
 }  // namespace
 
 TEST(Kartendruck_Pdf, PrintedCardsMakeOnePageOfTheSheetsPaper) {

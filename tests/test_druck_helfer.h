@@ -8,6 +8,7 @@
 #include "card/Karteikartensatz.h"
 #include "card/Kartenfenster.h"
 #include "card/frmKarteikarte.h"
+#include "platform/printer.h"
 #include "platform/printsurface.h"
 #include "platform/registry.h"
 #include "platform/seqfile.h"
@@ -19,6 +20,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointF>
+#include <QPrinter>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <utility>
@@ -89,6 +91,23 @@ inline void Fuellen(Kartenfenster& f, const Karteikartensatz& s) {
   }
   for (int k = 1; k <= 2; ++k) zeigen(f.picSpezial[k], s.arrSpezial[size_t(k)] != 0);
 }
+
+// The program's printer writing a PDF file for the time of a test.
+struct Pdfdrucker {
+  QPrinter& drucker = platform::programPrinter();
+  QPrinter::OutputFormat format = drucker.outputFormat();
+  QString datei = drucker.outputFileName();
+  QPageSize seite = drucker.pageLayout().pageSize();
+  explicit Pdfdrucker(const QString& pfad) {
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(pfad);
+  }
+  ~Pdfdrucker() {
+    drucker.setOutputFormat(format);
+    drucker.setOutputFileName(datei);
+    drucker.setPageSize(seite);
+  }
+};
 
 inline bool Nah(double a, double b, double toleranz = 1e-3) { return std::abs(a - b) <= toleranz; }
 inline bool Nah(const QPointF& a, const QPointF& b, double toleranz = 1e-3) {

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrinter>
@@ -95,14 +96,57 @@ TEST_F(MitHauptfenster, LoadSetsTheStartValues) {
   EXPECT_EQ(mdi->txtRevision()->text(), Revisionstext());
   EXPECT_TRUE(mdi->txtRevision()->text().startsWith("[ Rev. "));
   EXPECT_EQ(mdi->txtRevision()->palette().color(QPalette::Text), QColor(0, 156, 48));
-  // The revision text stands right after button 35.
-  const QList<QAction*> leiste = mdi->tbrHaupttoolbar()->actions();
-  EXPECT_EQ(leiste.indexOf(mdi->knopf(35)), leiste.size() - 3);
-  EXPECT_EQ(mdi->tbrHaupttoolbar()->widgetForAction(leiste.last()), mdi->txtRevision());
+  EXPECT_EQ(mdi->txtRevision()->geometry(), twipsRect(10290, 60, 1515, 195)) << "on the toolbar";
 
   EXPECT_TRUE(mdi->paneltext(3).isEmpty());  // until the first tick
   EXPECT_TRUE(mdi->paneltext(4).isEmpty());
   EXPECT_EQ(mdi->paneltext(1), QDate::currentDate().toString("dd.MM.yyyy"));
+}
+
+TEST_F(MitHauptfenster, ToolbarRevisionTextAndStatusPanelsLieAsTheirTwipsSay) {
+  zeigenNormal();
+  mdi->resize(twipsToPixels(16020), twipsToPixels(9870));
+  QCoreApplication::processEvents();
+  QToolBar* leiste = mdi->tbrHaupttoolbar();
+  EXPECT_EQ(leiste->height(), twipsToPixels(390));
+  EXPECT_EQ(mdi->findChild<QWidget*>("picOben")->mapTo(mdi, QPoint()).y(), leiste->geometry().bottom() + 1)
+      << "the grey line directly under the toolbar";
+
+  // 25 buttons of 375 x 360 twips side by side, the separators 8 pixels
+  // between them; the revision text after the last one.
+  int rechts = 0, knoepfe = 0;
+  for (QAction* a : leiste->actions()) {
+    QWidget* w = leiste->widgetForAction(a);
+    if (!w || !w->isVisible()) continue;
+    if (a->isSeparator()) {
+      EXPECT_EQ(w->width(), 8);
+    } else {
+      ++knoepfe;
+      EXPECT_EQ(w->size(), twipsSize(375, 360)) << a->objectName().toStdString();
+    }
+    EXPECT_EQ(w->x(), rechts) << a->objectName().toStdString();
+    rechts = w->geometry().right() + 1;
+  }
+  EXPECT_EQ(knoepfe, 25);
+  QLineEdit* revision = mdi->txtRevision();
+  EXPECT_LE(rechts, revision->x());
+  EXPECT_LE(revision->fontMetrics().horizontalAdvance(revision->text()), revision->width() - 4) << "the text fits";
+  EXPECT_LE(revision->fontMetrics().height(), revision->height());
+
+  // Panels 1 to 3 at their stored widths, their texts in a font that fits;
+  // panel 4 the bar's width less 3330 twips.
+  const int breiten[] = {1240, 900, 1120};
+  const char* muster[] = {"00.00.0000", "00:00", "00:00:00"};
+  for (int p = 1; p <= 3; ++p) {
+    SCOPED_TRACE(p);
+    auto* text = mdi->findChild<QLabel*>(QStringLiteral("Panel%1").arg(p));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->parentWidget()->width(), twipsToPixels(breiten[p - 1]));
+    EXPECT_LE(text->fontMetrics().horizontalAdvance(muster[p - 1]), text->width());
+  }
+  auto* panel4 = mdi->findChild<QLabel*>(QStringLiteral("Panel4"))->parentWidget();
+  EXPECT_EQ(mdi->panel4Breite(), pixelsToTwips(mdi->statusBar()->width()) - 3330);
+  EXPECT_EQ(panel4->width(), twipsToPixels(mdi->panel4Breite()));
 }
 
 TEST_F(MitHauptfenster, ClockTickShowsRunTime) {
@@ -250,20 +294,19 @@ TEST_F(MitHauptfenster, ResizeShortensTheFileNameInPanel4) {
   EXPECT_EQ(mdi->paneltext(4), "");
 }
 
-TEST_F(MitHauptfenster, ResizeKeepsBrowserAndHelpViewerAsHighAsTheClientArea) {
+TEST_F(MitHauptfenster, ResizeGivesBrowserAndHelpViewerTheHeightTheyOpenWith) {
   zeigenNormal();
   auto* browser = new Stellvertreter("frmSpieledateien", "Spieledateien");
   auto* hilfe = new Stellvertreter("frmBrowser", "Anleitung");
   auto* designer = new Stellvertreter("frmKarteikarte", "Karteikarte");
-  mdi->resize(900, 640);
-  QCoreApplication::processEvents();
-  const int hoehe = mdi->mdiArea()->viewport()->height();
-  EXPECT_EQ(Fensterrahmen(browser)->height(), hoehe);
-  EXPECT_EQ(Fensterrahmen(hilfe)->height(), hoehe);
-  EXPECT_NE(Fensterrahmen(designer)->height(), hoehe);
-  mdi->resize(900, 560);
-  QCoreApplication::processEvents();
-  EXPECT_EQ(Fensterrahmen(browser)->height(), mdi->mdiArea()->viewport()->height());
+  for (int hoehe : {640, 560}) {
+    mdi->resize(900, hoehe);
+    QCoreApplication::processEvents();
+    const int soll = twipsToPixels(mdi->HoeheTwips() - intRahmenHoehe - 1065);
+    EXPECT_EQ(Fensterrahmen(browser)->height(), soll);
+    EXPECT_EQ(Fensterrahmen(hilfe)->height(), soll);
+    EXPECT_NE(Fensterrahmen(designer)->height(), soll);
+  }
 }
 
 // --- Pointer -----------------------------------------------------------------------

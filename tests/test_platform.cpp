@@ -119,6 +119,30 @@ TEST(Controls, EditableListRunsChangeForEveryText) {
   EXPECT_EQ(cmb.text(), "1 Zeitung");
 }
 
+TEST(Controls, ATextSetByCodeShowsItsStart) {
+  const QString lang = QStringLiteral("pro Spieler 3 kleine Zettel, einen Stift und eine Zeitung");
+  VbComboBox cmb(nullptr, true);
+  cmb.addItems({"", lang});
+  VbTextBox txt;
+  for (QWidget* w : std::initializer_list<QWidget*>{&cmb, &txt}) {
+    w->resize(60, 22);
+    w->show();
+  }
+  cmb.setText(lang);
+  EXPECT_EQ(cmb.lineEdit()->cursorPosition(), 0);
+  // Filling the list keeps the text as it shows.
+  VbComboBox leer(nullptr, true);
+  leer.setText(lang);
+  leer.addItem("65 %");
+  EXPECT_EQ(leer.text(), lang);
+  EXPECT_EQ(leer.lineEdit()->cursorPosition(), 0);
+  cmb.setText(QString());
+  cmb.setListIndex(1);
+  EXPECT_EQ(cmb.lineEdit()->cursorPosition(), 0);
+  txt.setText(lang);
+  EXPECT_EQ(txt.cursorPosition(), 0);
+}
+
 TEST(Controls, OptionRunsClickOnlyWhenItBecomesSelected) {
   QWidget frame;
   auto* a6 = new VbOptionButton("A6", &frame);

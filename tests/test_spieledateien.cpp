@@ -19,6 +19,8 @@
 #include "test_datei_helfer.h"
 
 #include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
 #include <QPushButton>
 
 using namespace dateitest;
@@ -159,6 +161,44 @@ TEST_F(Spieledateien, PickingACardFileAsksAboutTheChangedCardAndOpensItInTheDesi
   EXPECT_EQ(strDateiname, karten(kZeitungsstaffel));  // as it lies in its folder
   EXPECT_EQ(strGewaehlteDatei, karten(kZeitungsstaffel).toUpper());
   EXPECT_TRUE(b.cmdPin->isEnabled());
+}
+
+TEST_F(Spieledateien, EveryEntryTheUserSelectsOpensByTheMouseOrByTheKeys) {
+  frmKarteikarte& d = Designer();
+  frmSpieledateien& b = Browser();
+  OeffnenOrdner(b, kZeitungen);
+  Dateiliste* liste = b.filDateiliste;
+  SetzenGeaendert(false);
+  ASSERT_EQ(liste->count(), 2);
+  auto klick = [&](int zeile) {
+    const QPoint mitte = liste->visualItemRect(liste->item(zeile)).center();
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, mitte);
+  };
+  auto gezeigt = [&] { return d.txtNr->text(); };
+  QSignalSpy click(liste, &Dateiliste::Click);
+
+  klick(0);
+  EXPECT_EQ(click.count(), 1);
+  EXPECT_EQ(gezeigt(), "M 03-01");
+  QTest::keyClick(liste, Qt::Key_Down);
+  EXPECT_EQ(click.count(), 2);
+  EXPECT_EQ(gezeigt(), "M 03-02");
+  EXPECT_EQ(strGewaehlteDatei, karten(kZeitungen + "/" + liste->item(1)->text()).toUpper());
+  QTest::keyClick(liste, Qt::Key_End);  // the last entry already: nothing runs
+  EXPECT_EQ(click.count(), 2);
+  QTest::keyClick(liste, Qt::Key_Home);
+  EXPECT_EQ(click.count(), 3);
+  EXPECT_EQ(gezeigt(), "M 03-01");
+  klick(0);  // the entry that is selected already
+  EXPECT_EQ(click.count(), 4);
+  klick(1);
+  EXPECT_EQ(click.count(), 5);
+  EXPECT_EQ(gezeigt(), "M 03-02");
+  // What code selects runs nothing.
+  liste->setCurrentRow(0);
+  liste->refresh();
+  EXPECT_EQ(click.count(), 5);
+  EXPECT_EQ(antworten.asked().size(), 0);
 }
 
 TEST_F(Spieledateien, ASaveThatWritesNothingKeepsTheCard) {

@@ -22,7 +22,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QTabBar>
+#include <QTest>
 
 using dateitest::Kartenordner;
 using platform::FormIfLoaded;
@@ -124,6 +124,42 @@ TEST_F(Suche, TabsShowTheirPageAlone) {
   EXPECT_TRUE(f.chkBeteiligung[8]->isVisibleTo(&f));
   EXPECT_TRUE(f.optSpielerzahl[7]->isVisibleTo(&f));
   EXPECT_TRUE(f.chkAnzahl[8]->isVisibleTo(&f));
+}
+
+TEST_F(Suche, AllEightTabsAreInViewInRowsAboveThePages) {
+  using platform::twipsRect;
+  frmSpielesuche& f = Oeffnen();
+  Registerleiste* tabs = f.tabAuswahl;
+  const QRect strip = twipsRect(3900, 180, 6795, 5265);
+  EXPECT_EQ(tabs->pos(), strip.topLeft());
+  for (int k = 0; k < 8; ++k) EXPECT_EQ(f.fraAuswahl[k]->geometry(), twipsRect(4020, 840, 6555, 3660)) << k;
+  EXPECT_EQ(f.txtInfo->geometry(), twipsRect(3915, 4590, 6555, 195));
+  auto pruefen = [&] {
+    QList<QRect> belegt;
+    for (int i = 0; i < tabs->count(); ++i) {
+      SCOPED_TRACE(tabs->tabText(i).toStdString());
+      const QRect r = tabs->tabRect(i).translated(tabs->pos());
+      EXPECT_TRUE(strip.contains(r)) << "in view";
+      EXPECT_LE(r.bottom(), f.fraAuswahl[0]->y()) << "above the pages";
+      EXPECT_GE(r.width(), tabs->fontMetrics().horizontalAdvance(tabs->tabText(i)) + 13) << "caption and picture fit";
+      for (const QRect& b : belegt) EXPECT_FALSE(b.intersects(r));
+      belegt << r;
+    }
+  };
+  ASSERT_EQ(tabs->count(), 8);
+  EXPECT_GE(tabs->rows(), 2);
+  pruefen();
+
+  // A click on a tab shows its page; its row moves next to the pages.
+  const int form = 3;
+  ASSERT_EQ(tabs->tabText(form), "Form");
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(form).center());
+  EXPECT_TRUE(f.fraAuswahl[form]->isVisibleTo(&f));
+  EXPECT_EQ(tabs->tabRect(form).bottom(), tabs->rowsHeight() - 1);
+  pruefen();
+  QTest::keyClick(tabs, Qt::Key_Right);
+  EXPECT_TRUE(f.fraAuswahl[form + 1]->isVisibleTo(&f));
+  pruefen();
 }
 
 TEST_F(Suche, APageThatDoesNotExistIsReportedAndLeavesThePagesHidden) {

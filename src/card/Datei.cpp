@@ -253,25 +253,19 @@ void AnzeigenKarteikarte(Kartenfenster& frm, int intFenster) {
     weiter([&] { marke(frm.picSpezial, i)->setVisible(true); });
   }
 
-  // The end state: what the handlers and their presets changed goes back
-  // to the stored card, so that the card saved again is the file it came
-  // from; only the format follows the options the window now shows. The
-  // marks show exactly what the card holds.
-  {
-    Karteikartensatz ende = k;
-    ende.blnA7 = blnA7;
-    ende.blnA6 = blnA6;
-    ende.blnA5 = blnA5;
-    ende.strAusgabegroesse = strAusgabegroesse;
-    ende.blnA4Hoch = blnA4Hoch;
-    ende.blnA4Quer = blnA4Quer;
-    ende.blnA3Quer = blnA3Quer;
-    ende.blnOben = blnOben;
-    ende.blnBeide = blnBeide;
-    ende.blnUnten = blnUnten;
-    ende.blnVier = blnVier;
-    Karte = ende;
-  }
+  // The end state: the values that the handlers' presets overwrote go
+  // back to those of the stored card, and so do the marks; what the
+  // handlers stored of the rows chosen stays (the material row chosen last
+  // names the card's folder). The marks show exactly what the card holds.
+  intWann1 = k.intWann1;
+  intWann2 = k.intWann2;
+  intCharacter2 = k.intCharacter2;
+  strSpielerzahl = k.strSpielerzahl;
+  intSpielerzahl = k.intSpielerzahl;
+  arrBeteiligung = k.arrBeteiligung;
+  arrAnzahl = k.arrAnzahl;
+  arrGruKat = k.arrGruKat;
+  arrMatKat = k.arrMatKat;
   auto zeigen = [&](const QVector<QLabel*>& feld, int i, bool an) {
     weiter([&] { marke(feld, i)->setVisible(an); });
   };

@@ -220,6 +220,7 @@ QWidget* Kartenfenster::erzeugen(const Gestaltung& g) {
       else if (g.merkmale & Rechtsbuendig) t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
       if (g.maxLaenge > 0) t->setMaxLength(g.maxLaenge);
       t->QLineEdit::setText(g.text);
+      t->home(false);
       t->setFrame(true);
       t->setTextMargins(1, 0, 1, 0);
       w = t;
@@ -235,7 +236,10 @@ QWidget* Kartenfenster::erzeugen(const Gestaltung& g) {
     case Steuerart::Liste:
     case Steuerart::Kombi: {
       auto* c = new VbComboBox(eltern, g.art == Steuerart::Kombi);
-      if (c->isEditable()) c->setEditText(g.text);
+      if (c->isEditable()) {
+        c->setEditText(g.text);
+        c->lineEdit()->home(false);
+      }
       w = c;
       break;
     }

@@ -111,6 +111,7 @@ void frmKarteikarte::FuellenMaterialvorschlaege(int kategorie) {
   {
     const QSignalBlocker sperre(cmbMaterial);
     cmbMaterial->setEditText(text);
+    cmbMaterial->lineEdit()->home(false);
   }
   if (v->text) cmbMaterial->setText(*v->text);
 }

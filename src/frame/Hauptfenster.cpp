@@ -21,6 +21,10 @@ void MessenRahmen() {
   UmrechnenPixelInTwips(intRahmenBreite, intRahmenHoehe);
 }
 
+double HoeheAngedockt(double hoeheHauptfenster) {
+  return float(hoeheHauptfenster) - float(intRahmenHoehe) - 1065.0f;
+}
+
 QString ErstellenRevisionstext(int major, int minor, int revision) {
   return QStringLiteral("[ Rev. ") + vbFormat(major, QStringLiteral("0000")) + QLatin1Char('.') +
          vbFormat(minor, QStringLiteral("00")) + QLatin1Char('.') + vbFormat(revision, QStringLiteral("00")) +

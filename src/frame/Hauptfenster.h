@@ -25,6 +25,13 @@ QString ErmittelnKartenordner(const QString& strSpielepfad);
 // beyond the 16-bit range raises run-time error 6.
 void MessenRahmen();
 
+// The height, in twips, of the windows that stand at the left of the
+// client area from top to bottom (the card-file browser and the help
+// viewer): the main window's outer height less the frame allowance and
+// 1065 twips for the menu bar, toolbar and status bar. The same at their
+// opening and at every resize of the main window.
+double HoeheAngedockt(double hoeheHauptfenster);
+
 // "[ Rev. 2012.01.00 ]": major version with four digits, minor version and
 // revision with two.
 QString ErstellenRevisionstext(int major, int minor, int revision);

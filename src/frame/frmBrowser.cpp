@@ -2,6 +2,7 @@
 
 #include "card/Dateinamen.h"
 #include "frame/Befehle.h"
+#include "frame/Hauptfenster.h"
 #include "frame/Kindfenster.h"
 #include "frame/Meldung.h"
 #include "frame/Nachbarn.h"
@@ -76,7 +77,7 @@ void frmBrowser::Form_Load() {
   weiter([] { Befehle::instanz().setzenKnopf(kKnopfAnleitung, true); });
   weiter([this] { SetzenPositionTwips(this, 0, 0); });
   weiter([this] {
-    const double hoehe = hauptfenster().HoeheTwips() - intRahmenHoehe - 1065;
+    const double hoehe = HoeheAngedockt(hauptfenster().HoeheTwips());
     if (hoehe < 0) raiseError(err::InvalidPropertyValue);
     SetzenHoeheTwips(this, hoehe);
   });

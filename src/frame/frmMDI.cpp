@@ -10,6 +10,7 @@
 #include "platform/paths.h"
 #include "platform/printer.h"
 #include "platform/registry.h"
+#include "platform/textfit.h"
 #include "platform/twips.h"
 #include "platform/vberror.h"
 #include "shared/Variablen.h"
@@ -24,6 +25,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -49,16 +51,45 @@ const QList<QIcon>& imageList1() {
   return bilder;
 }
 
-// A sunken status bar panel with an optional icon.
-QLabel* neuesPanel(QStatusBar* leiste, int panel, int breiteTwips) {
+// The toolbar lays its buttons side by side without gaps, separators 8
+// pixels wide, as the original's did.
+class Leistenstil : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metrik, const QStyleOption* option, const QWidget* widget) const override {
+    switch (metrik) {
+      case PM_ToolBarItemSpacing:
+      case PM_ToolBarItemMargin:
+      case PM_ToolBarFrameWidth:
+        return 0;
+      case PM_ToolBarSeparatorExtent:
+        return 8;
+      default:
+        return QProxyStyle::pixelMetric(metrik, option, widget);
+    }
+  }
+};
+
+// Toolbar and buttons, revision text and status bar panels, in twips.
+constexpr int kLeistenhoehe = 390;
+constexpr int kKnopfbreite = 375, kKnopfhoehe = 360;
+constexpr int kRevisionLinks = 10380, kRevisionLinksNachLoad = 10290, kRevisionOben = 60;
+constexpr int kRevisionBreite = 1515, kRevisionHoehe = 195;
+constexpr int kPanelbreite[] = {1240, 900, 1120};
+
+// A sunken status bar panel, with an icon for panels 1 to 3. Panels 1 to 3
+// take their stored width, their text in a font that fits it; panel 4 the
+// width the resize gives it.
+QLabel* neuesPanel(QWidget* leiste, QHBoxLayout* reihe, int panel) {
   auto* rahmen = new QFrame(leiste);
   rahmen->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   auto* layout = new QHBoxLayout(rahmen);
   layout->setContentsMargins(3, 0, 3, 0);
   layout->setSpacing(4);
+  int symbolbreite = 0;
   if (panel <= 3) {
     auto* symbol = new QLabel(rahmen);
     symbol->setPixmap(QPixmap::fromImage(Panelsymbol(panel)));
+    symbolbreite = symbol->pixmap().width() + layout->spacing();
     layout->addWidget(symbol);
   }
   auto* text = new QLabel(rahmen);
@@ -66,18 +97,18 @@ QLabel* neuesPanel(QStatusBar* leiste, int panel, int breiteTwips) {
   layout->addWidget(text, 1);
   if (panel == 4) {
     text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    rahmen->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     rahmen->setMinimumWidth(0);
-    leiste->addWidget(rahmen, 1);
+    reihe->addWidget(rahmen, 1);
   } else {
-    // The stored width, or as much as the date, time or run time needs in
-    // the font of this desktop.
     const QString muster = panel == 1 ? QStringLiteral("00.00.0000") : panel == 2 ? QStringLiteral("00:00")
-                                                                                  : QStringLiteral("000:00:00");
+                                                                                  : QStringLiteral("00:00:00");
+    const int breite = twipsToPixels(kPanelbreite[panel - 1]);
     const QMargins m = layout->contentsMargins();
-    const int noetig = text->fontMetrics().horizontalAdvance(muster) + 16 + layout->spacing() + m.left() +
-                       m.right() + 2 * rahmen->frameWidth() + 4;
-    rahmen->setFixedWidth(std::max(twipsToPixels(breiteTwips), noetig));
-    leiste->addWidget(rahmen);
+    const int platz = breite - 2 * rahmen->frameWidth() - m.left() - m.right() - symbolbreite;
+    text->setFont(fontToFit(text->font(), muster, platz, 0, QFontInfo(text->font()).pixelSize()));
+    rahmen->setFixedWidth(breite);
+    reihe->addWidget(rahmen);
   }
   return text;
 }
@@ -186,8 +217,7 @@ void frmMDI::MDIForm_Load() {
     txtRevision_->setPalette(farben);
   });
   schritt([this] { txtRevision_->setText(Revisionstext()); });
-  // The revision text stands directly after the last toolbar button, where
-  // the toolbar's own layout puts it.
+  schritt([this] { txtRevision_->move(twipsToPixels(kRevisionLinksNachLoad), txtRevision_->y()); });
   schritt([] { SetzenStartoptionen(); });
   schritt([this] {
     vStartzeit = SekundenSeitMitternacht(QTime::currentTime());
@@ -264,15 +294,19 @@ void frmMDI::aufbauenMenues() {
 void frmMDI::aufbauenWerkzeugleiste() {
   toolbar_ = addToolBar(QStringLiteral("tbrHaupttoolbar"));
   toolbar_->setObjectName(QStringLiteral("tbrHaupttoolbar"));
+  auto* stil = new Leistenstil;
+  stil->setParent(toolbar_);
+  toolbar_->setStyle(stil);
   toolbar_->setMovable(false);
   toolbar_->setFloatable(false);
   toolbar_->setIconSize(QSize(18, 18));
   toolbar_->toggleViewAction()->setVisible(false);
-  toolbar_->setFixedHeight(twipsToPixels(390) + 2);
+  toolbar_->setFixedHeight(twipsToPixels(kLeistenhoehe));
   for (const Werkzeugknopf& k : Werkzeugknoepfe()) {
     QAction* a = nullptr;
     if (k.trenner()) {
       a = toolbar_->addSeparator();
+      if (QWidget* trenner = toolbar_->widgetForAction(a)) trenner->setStyle(stil);
     } else {
       a = new QAction(this);
       a->setObjectName(k.schluessel);
@@ -281,37 +315,43 @@ void frmMDI::aufbauenWerkzeugleiste() {
       const QString schluessel = k.schluessel;
       connect(a, &QAction::triggered, this, [this, schluessel] { tbrHaupttoolbar_ButtonClick(schluessel); });
       toolbar_->addAction(a);
+      if (QWidget* knopf = toolbar_->widgetForAction(a)) knopf->setFixedSize(twipsSize(kKnopfbreite, kKnopfhoehe));
     }
     knoepfe_.append(a);
   }
-  // The revision text, directly after button 35.
-  auto* abstand = new QWidget(toolbar_);
-  abstand->setFixedWidth(6);
-  toolbar_->addWidget(abstand);
+  // The revision text lies on the toolbar at a place of its own, in a font
+  // that fits its box.
   txtRevision_ = new QLineEdit(toolbar_);
   txtRevision_->setObjectName(QStringLiteral("txtRevision"));
   txtRevision_->setReadOnly(true);
   txtRevision_->setFrame(false);
   txtRevision_->setFocusPolicy(Qt::NoFocus);
   txtRevision_->setContextMenuPolicy(Qt::NoContextMenu);
-  txtRevision_->setFixedSize(twipsSize(1515, 195) + QSize(12, 4));
-  QFont schrift = txtRevision_->font();
-  schrift.setPointSizeF(8);
-  txtRevision_->setFont(schrift);
   txtRevision_->setTextMargins(0, 0, 0, 0);
+  placeTwips(txtRevision_, kRevisionLinks, kRevisionOben, kRevisionBreite, kRevisionHoehe);
+  // The line edit keeps 2 pixels of its own on either side and 1 above
+  // and below its text.
+  txtRevision_->setFont(fontToFit(txtRevision_->font(), Revisionstext(), txtRevision_->width() - 4,
+                                  txtRevision_->height() - 2, 11));
   QPalette farben = txtRevision_->palette();
   farben.setColor(QPalette::Base, farben.color(QPalette::Button));
   farben.setColor(QPalette::Text, QColor(128, 128, 128));
   txtRevision_->setPalette(farben);
-  toolbar_->addWidget(txtRevision_);
 }
 
 void frmMDI::aufbauenStatusleiste() {
   QStatusBar* leiste = statusBar();
   leiste->setObjectName(QStringLiteral("status"));
   leiste->setStyleSheet(QStringLiteral("QStatusBar::item { border: none; }"));
-  paneltexte_ = {neuesPanel(leiste, 1, 1240), neuesPanel(leiste, 2, 900), neuesPanel(leiste, 3, 1120),
-                 neuesPanel(leiste, 4, 7500)};
+  // The panels take the bar's whole width; the window is sized at its edges.
+  leiste->setSizeGripEnabled(false);
+  auto* panels = new QWidget(leiste);
+  auto* reihe = new QHBoxLayout(panels);
+  reihe->setContentsMargins(0, 0, 0, 0);
+  reihe->setSpacing(0);
+  for (int panel = 1; panel <= 4; ++panel) paneltexte_.append(neuesPanel(panels, reihe, panel));
+  reihe->addStretch(0);
+  leiste->addWidget(panels, 1);
 }
 
 QAction* frmMDI::knopf(int index) const {
@@ -448,15 +488,16 @@ void frmMDI::MDIForm_MouseMove() {
 
 void frmMDI::MDIForm_Resize() {
   ResumeNext schritt;
-  // The docked browser and the help viewer keep the client area's height.
+  // The card-file browser and the help viewer take the height they take
+  // when they open.
   const QList<QWidget*> liste = WindowRegistry::instance().windows();
   for (int i = liste.size() - 1; i >= 1; --i) {
     QWidget* w = liste[i];
     const QString tag = WindowRegistry::tag(w);
     if (tag == QLatin1String("Spieledateien") || tag == QLatin1String("Anleitung")) {
       schritt([this, w] {
-        const double hoehe = pixelsToTwips(mdiArea_->viewport()->height());
-        if (hoehe <= 0) raiseError(err::InvalidPropertyValue);
+        const double hoehe = HoeheAngedockt(HoeheTwips());
+        if (hoehe < 0) raiseError(err::InvalidPropertyValue);
         ::SetzenHoeheTwips(w, hoehe);
       });
     }
@@ -465,6 +506,7 @@ void frmMDI::MDIForm_Resize() {
     const double breite = pixelsToTwips(statusBar()->width()) - kStatuspanelsBreite;
     if (breite < 0) raiseError(err::InvalidPropertyValue);
     panel4Breite_ = breite;
+    paneltexte_[3]->parentWidget()->setMaximumWidth(twipsToPixels(breite));
   });
   schritt([this] { setzenPaneltext(4, TextDateipanel(strDateiname, panel4Breite_)); });
 }

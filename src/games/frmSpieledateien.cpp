@@ -5,6 +5,7 @@
 #include "card/Datei.h"
 #include "card/Kartenfenster.h"
 #include "frame/Befehle.h"
+#include "frame/Hauptfenster.h"
 #include "frame/Global.h"
 #include "frame/Kindfenster.h"
 #include "frame/Meldung.h"
@@ -24,8 +25,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -226,7 +229,36 @@ void Verzeichnisliste::mouseReleaseEvent(QMouseEvent* event) {
 
 Dateiliste::Dateiliste(QWidget* parent) : QListWidget(parent) {
   setSelectionMode(QAbstractItemView::SingleSelection);
-  connect(this, &QListWidget::itemClicked, this, [this] { emit Click(); });
+  connect(this, &QListWidget::currentRowChanged, this, [this](int zeile) {
+    if (!vomBenutzer_ || zeile < 0) return;
+    vomBenutzer_ = false;
+    gemeldet_ = true;
+    emit Click();
+  });
+  // A click on the entry that was selected already.
+  connect(this, &QListWidget::itemClicked, this, [this] {
+    if (!gemeldet_) emit Click();
+    gemeldet_ = false;
+  });
+}
+
+void Dateiliste::keyPressEvent(QKeyEvent* event) {
+  vomBenutzer_ = true;
+  QListWidget::keyPressEvent(event);
+  vomBenutzer_ = false;
+}
+
+void Dateiliste::mousePressEvent(QMouseEvent* event) {
+  gemeldet_ = false;
+  vomBenutzer_ = true;
+  QListWidget::mousePressEvent(event);
+  vomBenutzer_ = false;
+}
+
+void Dateiliste::mouseMoveEvent(QMouseEvent* event) {
+  vomBenutzer_ = true;
+  QListWidget::mouseMoveEvent(event);
+  vomBenutzer_ = false;
 }
 
 void Dateiliste::setPath(const QString& pfad) {
@@ -387,7 +419,7 @@ void frmSpieledateien::Form_Load() {
   schritt([this] { SetzenPositionTwips(this, 0, 0); });
   schritt([this] { SetzenBreite(intRahmenBreite + 2400); });
   schritt([this] {
-    const double hoehe = Hauptfenster().HoeheTwips() - intRahmenHoehe - 1065;
+    const double hoehe = HoeheAngedockt(Hauptfenster().HoeheTwips());
     if (hoehe < 0) raiseError(err::InvalidPropertyValue);
     SetzenHoeheTwips(this, hoehe);
   });

@@ -72,7 +72,9 @@ class Verzeichnisliste : public QListWidget {
 };
 
 // The file list: the files of a folder that match the pattern, sorted by
-// name without regard to case. FileName is the selected file's name.
+// name without regard to case. FileName is the selected file's name. Click
+// comes with every entry the user selects, by the mouse or by the keys,
+// and with a click on the entry already selected.
 class Dateiliste : public QListWidget {
   Q_OBJECT
  public:
@@ -88,9 +90,16 @@ class Dateiliste : public QListWidget {
  signals:
   void Click();
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
  private:
   QString pfad_;
   QString muster_ = QStringLiteral("*.*");
+  bool vomBenutzer_ = false;  // a key or the mouse is moving the selection
+  bool gemeldet_ = false;     // the mouse press has selected another entry
 };
 
 class frmSpieledateien : public QWidget {

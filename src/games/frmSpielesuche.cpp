@@ -26,6 +26,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QFontInfo>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStyleOptionTab>
 #include <QTabBar>
 
 using namespace platform;
@@ -267,6 +271,125 @@ QString Text(const char* s) { return QString::fromUtf8(s); }
 
 }  // namespace
 
+// --- The tab strip ---------------------------------------------------------------------------
+
+namespace {
+constexpr int kTabbildseite = 13;
+constexpr int kTabrand = 6;      // left and right of a tab's picture and caption
+constexpr int kTababstand = 4;   // between the picture and the caption
+}  // namespace
+
+Registerleiste::Registerleiste(QWidget* parent) : QWidget(parent) {
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+void Registerleiste::addTab(const QIcon& bild, const QString& text) {
+  bilder_ << bild;
+  texte_ << text;
+  anordnen();
+  update();
+}
+
+void Registerleiste::setCurrentIndex(int index) {
+  if (index < 0 || index >= count() || index == aktuell_) return;
+  aktuell_ = index;
+  anordnen();
+  update();
+  emit currentChanged(index);
+}
+
+int Registerleiste::zeilenhoehe() const { return std::max(fontMetrics().height(), kTabbildseite) + 8; }
+
+int Registerleiste::tabBreite(int index) const {
+  return 2 * kTabrand + kTabbildseite + kTababstand + fontMetrics().horizontalAdvance(texte_[index]);
+}
+
+int Registerleiste::rowsHeight() const { return zeilen_ * zeilenhoehe(); }
+
+QSize Registerleiste::sizeHint() const { return QSize(width(), rowsHeight()); }
+
+void Registerleiste::anordnen() {
+  // Row by row, as many tabs as fit; then each row's spare room shared out
+  // among its tabs.
+  flaechen_.clear();
+  zeileVon_.clear();
+  zeilen_ = 0;
+  const int breite = std::max(width(), 1), hoehe = zeilenhoehe();
+  int i = 0;
+  while (i < count()) {
+    int ende = i, summe = 0;
+    while (ende < count() && (ende == i || summe + tabBreite(ende) <= breite)) summe += tabBreite(ende++);
+    const int n = ende - i, rest = std::max(breite - summe, 0);
+    int x = 0;
+    for (int j = i; j < ende; ++j) {
+      const int dazu = rest / n + (j - i < rest % n ? 1 : 0);
+      const int w = tabBreite(j) + dazu;
+      flaechen_ << QRect(x, zeilen_ * hoehe, w, hoehe);
+      zeileVon_ << zeilen_;
+      x += w;
+    }
+    ++zeilen_;
+    i = ende;
+  }
+  // The row of the chosen tab lies next to the pages, the others above it
+  // in their order.
+  if (aktuell_ < 0 || zeilen_ < 2) return;
+  const int vorn = zeileVon_[aktuell_];
+  for (int j = 0; j < count(); ++j) {
+    const int z = zeileVon_[j];
+    flaechen_[j].moveTop((z == vorn ? zeilen_ - 1 : z < vorn ? z : z - 1) * hoehe);
+  }
+}
+
+void Registerleiste::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  for (int i = 0; i < count(); ++i) {
+    QStyleOptionTab tab;
+    tab.initFrom(this);
+    tab.rect = flaechen_[i];
+    tab.text = texte_[i];
+    tab.icon = bilder_[i];
+    tab.iconSize = QSize(kTabbildseite, kTabbildseite);
+    tab.shape = QTabBar::RoundedNorth;
+    const bool erstes = i == 0 || zeileVon_[i - 1] != zeileVon_[i];
+    const bool letztes = i == count() - 1 || zeileVon_[i + 1] != zeileVon_[i];
+    tab.position = erstes && letztes ? QStyleOptionTab::OnlyOneTab
+                   : erstes          ? QStyleOptionTab::Beginning
+                   : letztes         ? QStyleOptionTab::End
+                                     : QStyleOptionTab::Middle;
+    tab.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
+    if (i == aktuell_) {
+      tab.state |= QStyle::State_Selected;
+      if (hasFocus()) tab.state |= QStyle::State_HasFocus;
+    }
+    style()->drawControl(QStyle::CE_TabBarTab, &tab, &p, this);
+  }
+}
+
+void Registerleiste::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  for (int i = 0; i < count(); ++i)
+    if (flaechen_[i].contains(event->position().toPoint())) setCurrentIndex(i);
+}
+
+void Registerleiste::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Left: setCurrentIndex(std::max(aktuell_ - 1, 0)); break;
+    case Qt::Key_Right: setCurrentIndex(std::min(aktuell_ + 1, count() - 1)); break;
+    default: QWidget::keyPressEvent(event);
+  }
+}
+
+void Registerleiste::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  anordnen();
+}
+
+void Registerleiste::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange) anordnen();
+}
+
 // --- Building the window -------------------------------------------------------------------
 
 frmSpielesuche::frmSpielesuche() {
@@ -310,16 +433,14 @@ void frmSpielesuche::aufbauen() {
   });
   connect(lstSpiele, &QListWidget::itemDoubleClicked, this, [this] { lstSpiele_DblClick(); });
 
-  // The tab strip: its tabs and, below them, its panel.
+  // The tab strip: its tabs in rows above the pages and, below them, its
+  // panel. Where the rows would reach the pages, the tabs' font is made
+  // smaller.
   tabRahmen_ = new QFrame(this);
   tabRahmen_->setFrameShape(QFrame::StyledPanel);
   tabRahmen_->setFrameShadow(QFrame::Raised);
-  tabAuswahl = new QTabBar(this);
+  tabAuswahl = new Registerleiste(this);
   tabAuswahl->setObjectName(QStringLiteral("tabAuswahl"));
-  tabAuswahl->setDrawBase(false);
-  tabAuswahl->setUsesScrollButtons(true);
-  tabAuswahl->setElideMode(Qt::ElideNone);
-  tabAuswahl->setIconSize(QSize(13, 13));
   QFont klein = font();
   klein.setPointSizeF(7.5);
   tabAuswahl->setFont(klein);
@@ -328,10 +449,17 @@ void frmSpielesuche::aufbauen() {
     tabAuswahl->addTab(imgAuswahl[k], Text(kSeiten[k].tab));
   }
   const QRect strip = twipsRect(3900, 180, 6795, 5265);
-  const int tabHoehe = tabAuswahl->sizeHint().height();
+  const int raum = twipsToPixels(840) - strip.y() - 2;
+  tabAuswahl->setGeometry(strip.x(), strip.y(), strip.width(), raum);
+  for (QFont f = klein; tabAuswahl->rowsHeight() > raum && QFontInfo(f).pixelSize() > 6;) {
+    f.setPixelSize(QFontInfo(f).pixelSize() - 1);
+    tabAuswahl->setFont(f);
+  }
+  const int tabHoehe = tabAuswahl->rowsHeight();
   tabAuswahl->setGeometry(strip.x(), strip.y(), strip.width(), tabHoehe);
   tabRahmen_->setGeometry(strip.x(), strip.y() + tabHoehe - 1, strip.width(), strip.height() - tabHoehe + 1);
-  connect(tabAuswahl, &QTabBar::currentChanged, this, [this] { tabAuswahl_Click(); });
+  tabAuswahl->setCurrentIndex(0);
+  connect(tabAuswahl, &Registerleiste::currentChanged, this, [this] { tabAuswahl_Click(); });
 
   // The pages.
   for (int k = 0; k < 8; ++k) {
@@ -460,7 +588,7 @@ void frmSpielesuche::aufbauen() {
   txtInfo->setFont(klein);
   txtInfo->setText(QStringLiteral("Auf die Liste der Spiele treffen alle ausgewählten Kriterien zu!"));
   txtInfo->setToolTip(QStringLiteral(" Info "));
-  placeTwips(txtInfo, 3915, 4590, 6555, 225);
+  placeTwips(txtInfo, 3915, 4590, 6555, 195);
   cmdLeeren = new QPushButton(Knopfbild(true), QString(), this);
   cmdLeeren->setObjectName(QStringLiteral("cmdLeeren"));
   cmdLeeren->setIconSize(QSize(20, 20));

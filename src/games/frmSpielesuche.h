@@ -13,7 +13,6 @@ class QGroupBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
-class QTabBar;
 class QFrame;
 
 namespace platform {
@@ -21,6 +20,49 @@ class VbCheckBox;
 class VbOptionButton;
 class VbTextBox;
 }  // namespace platform
+
+// The tab strip of the search window: all its tabs in view at once, in as
+// many rows as their captions need, each row filled to the strip's width;
+// the row of the chosen tab lies next to the pages. The mouse and the
+// arrow keys choose a tab.
+class Registerleiste : public QWidget {
+  Q_OBJECT
+ public:
+  explicit Registerleiste(QWidget* parent = nullptr);
+  void addTab(const QIcon& bild, const QString& text);
+  int count() const { return static_cast<int>(texte_.size()); }
+  QString tabText(int index) const { return texte_.value(index); }
+  int currentIndex() const { return aktuell_; }
+  // Chooses a tab; currentChanged follows when it is another one.
+  void setCurrentIndex(int index);
+  // Where a tab lies in the strip, and how many rows the tabs take.
+  QRect tabRect(int index) const { return flaechen_.value(index); }
+  int rows() const { return zeilen_; }
+  // The height that the rows take at the strip's width.
+  int rowsHeight() const;
+  QSize sizeHint() const override;
+
+ signals:
+  void currentChanged(int index);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  int tabBreite(int index) const;
+  int zeilenhoehe() const;
+  void anordnen();
+  QList<QIcon> bilder_;
+  QStringList texte_;
+  QList<QRect> flaechen_;
+  QList<int> zeileVon_;
+  int zeilen_ = 0;
+  int aktuell_ = -1;
+};
 
 class frmSpielesuche : public QWidget {
   Q_OBJECT
@@ -35,7 +77,7 @@ class frmSpielesuche : public QWidget {
   QListWidget* lstSpiele = nullptr;
 
   // The tab strip with its pictures and the eight criteria pages.
-  QTabBar* tabAuswahl = nullptr;
+  Registerleiste* tabAuswahl = nullptr;
   QList<QIcon> imgAuswahl;
   QList<QGroupBox*> fraAuswahl;
 

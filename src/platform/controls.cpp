@@ -32,6 +32,7 @@ void VbComboBox::setListIndex(int index) {
   fromCode_ = true;
   setCurrentIndex(index);
   if (index < 0 && isEditable()) setEditText(QString());
+  if (isEditable()) lineEdit()->home(false);
   fromCode_ = false;
   emit Click();
 }
@@ -39,11 +40,15 @@ void VbComboBox::setListIndex(int index) {
 void VbComboBox::addItem(const QString& text) {
   const int vorher = currentIndex();
   const QString textVorher = isEditable() ? currentText() : QString();
+  const int cursor = isEditable() ? lineEdit()->cursorPosition() : 0;
   const QSignalBlocker sperre(this);
   QComboBox::addItem(text);
   if (vorher < 0 && currentIndex() >= 0) {
     setCurrentIndex(-1);
-    if (isEditable()) setEditText(textVorher);
+    if (isEditable()) {
+      setEditText(textVorher);
+      lineEdit()->setCursorPosition(cursor);
+    }
   }
 }
 
@@ -62,6 +67,7 @@ void VbComboBox::setText(const QString& text) {
   if (isEditable()) {
     fromCode_ = true;
     setEditText(text);
+    lineEdit()->home(false);
     fromCode_ = false;
     emit Change();
     return;
@@ -125,6 +131,7 @@ VbTextBox::VbTextBox(QWidget* parent) : QLineEdit(parent) {
 
 void VbTextBox::setText(const QString& text) {
   QLineEdit::setText(text);
+  home(false);
   emit Change();
 }
 

@@ -36,7 +36,8 @@ class VbComboBox : public QComboBox {
 
   QString text() const;
   // A pure list takes only a row's text (compared without regard to case)
-  // and selects that row; any other text raises error 383.
+  // and selects that row; any other text raises error 383. A text set by
+  // code shows from its start, as does a row chosen by code.
   void setText(const QString& text);
 
  signals:
@@ -78,6 +79,7 @@ class VbTextBox : public QLineEdit {
  public:
   explicit VbTextBox(QWidget* parent = nullptr);
   QString text() const { return QLineEdit::text(); }
+  // The box shows the text from its start.
   void setText(const QString& text);
   // SelStart / SelLength
   void setSelection(int start, int length) { QLineEdit::setSelection(start, length); }

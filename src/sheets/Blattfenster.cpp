@@ -161,6 +161,14 @@ Blattfenster::Blattfenster(int fensterindex) : Kartenfenster(fensterindex, Blatt
   };
   for (const auto& [bild, steuerelemente] : gruppen)
     for (QWidget* w : steuerelemente) zeiger(w, Zeiger(bild));
+  // Each print option its own.
+  const std::pair<QWidget*, Zeigerbild> optionen[] = {
+      {optA7, Zeigerbild::KarteA7},         {optA6, Zeigerbild::KarteA6},         {optA5, Zeigerbild::KarteA5},
+      {optA4Hoch, Zeigerbild::BlattA4Hoch}, {optA4Quer, Zeigerbild::BlattA4Quer}, {optA3Quer, Zeigerbild::BlattA3Quer},
+      {optOben, Zeigerbild::Oben},          {optBeide, Zeigerbild::Beide},        {optUnten, Zeigerbild::Unten},
+      {optVier, Zeigerbild::Vier},
+  };
+  for (const auto& [option, bild] : optionen) zeiger(option, Zeiger(bild));
   for (QLabel* bild : {imgOrt1, imgOrt2, imgWann1, imgWann2, imgCharacter1, imgCharacter2})
     if (bild) bild->setScaledContents(true);
 

@@ -35,8 +35,35 @@ void Figur(QPainter& p, double x, double y, double h, const QColor& farbe) {
   p.drawRoundedRect(QRectF(x - h * 0.22, y + h * 0.4, h * 0.44, h * 0.6), 1.5, 1.5);
 }
 
+// A sheet of paper in the emblem's field, portrait or landscape, and the
+// cards on it as filled rectangles (in parts of the sheet).
+void Blatt(QPainter& p, bool quer, const QList<QRectF>& karten, const QColor& farbe) {
+  const QRectF blatt = quer ? QRectF(19.5, 21.5, 11, 8) : QRectF(21.5, 19.5, 8, 11);
+  p.setPen(QPen(QColor(60, 60, 60), 1));
+  p.setBrush(Qt::white);
+  p.drawRect(blatt);
+  p.setPen(Qt::NoPen);
+  p.setBrush(farbe);
+  for (const QRectF& k : karten)
+    p.drawRect(QRectF(blatt.x() + 1 + k.x() * (blatt.width() - 2), blatt.y() + 1 + k.y() * (blatt.height() - 2),
+                      k.width() * (blatt.width() - 2), k.height() * (blatt.height() - 2)));
+}
+
+// A card with the size's digit.
+void Karte(QPainter& p, const QString& ziffer) {
+  p.setPen(QPen(QColor(128, 0, 0), 1));
+  p.setBrush(QColor(255, 240, 200));
+  p.drawRect(QRectF(19.5, 21.5, 11, 8));
+  QFont f(QStringLiteral("DejaVu Sans"));
+  f.setPixelSize(8);
+  f.setBold(true);
+  p.setFont(f);
+  p.drawText(QRectF(19.5, 21.5, 11, 8), Qt::AlignCenter, ziffer);
+}
+
 void Emblem(QPainter& p, Zeigerbild bild, int fensterindex) {
   const QRectF feld(19, 19, 12, 12);
+  const QColor blattblau(0, 0, 192), druckbraun(128, 64, 0);
   switch (bild) {
     case Zeigerbild::Fenster:
       if (fensterindex >= 1 && fensterindex <= 4) {
@@ -129,6 +156,30 @@ void Emblem(QPainter& p, Zeigerbild bild, int fensterindex) {
     case Zeigerbild::Spieler:
       Figur(p, 23, 20, 11, QColor(0, 0, 160));
       Figur(p, 28.5, 20, 11, QColor(160, 0, 0));
+      break;
+    case Zeigerbild::KarteA7: Karte(p, QStringLiteral("7")); break;
+    case Zeigerbild::KarteA6: Karte(p, QStringLiteral("6")); break;
+    case Zeigerbild::KarteA5: Karte(p, QStringLiteral("5")); break;
+    case Zeigerbild::BlattA4Hoch: Blatt(p, false, {}, blattblau); break;
+    case Zeigerbild::BlattA4Quer: Blatt(p, true, {}, blattblau); break;
+    case Zeigerbild::BlattA3Quer: {
+      Blatt(p, true, {}, blattblau);
+      QFont f(QStringLiteral("DejaVu Sans"));
+      f.setPixelSize(7);
+      f.setBold(true);
+      p.setFont(f);
+      p.setPen(blattblau);
+      p.drawText(QRectF(19.5, 21.5, 11, 8), Qt::AlignCenter, QStringLiteral("3"));
+      break;
+    }
+    case Zeigerbild::Oben: Blatt(p, false, {QRectF(0, 0, 1, 0.45)}, druckbraun); break;
+    case Zeigerbild::Beide: Blatt(p, false, {QRectF(0, 0, 1, 0.42), QRectF(0, 0.58, 1, 0.42)}, druckbraun); break;
+    case Zeigerbild::Unten: Blatt(p, false, {QRectF(0, 0.55, 1, 0.45)}, druckbraun); break;
+    case Zeigerbild::Vier:
+      Blatt(p, true,
+            {QRectF(0, 0, 0.45, 0.42), QRectF(0.55, 0, 0.45, 0.42), QRectF(0, 0.58, 0.45, 0.42),
+             QRectF(0.55, 0.58, 0.45, 0.42)},
+            druckbraun);
       break;
   }
 }

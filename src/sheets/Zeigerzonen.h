@@ -32,9 +32,12 @@ QString FormZeigerdatei();
 bool SetzenZeigerAusDatei(QWidget* fenster, const QString& relativ);
 
 // The pointer pictures: an arrow pointing up and to the right, its tip at
-// the hot spot, with the emblem of its field at the lower right.
+// the hot spot, with the emblem of its field at the lower right. The print
+// options carry one each: the card sizes, the sheets and the positions of
+// the cards on the sheet.
 enum class Zeigerbild {
-  Fenster, Kategorie, Material, Spieleart, Beteiligung, Anzahl, Spezial, Form, Ort, Wann, Character, Spieler
+  Fenster, Kategorie, Material, Spieleart, Beteiligung, Anzahl, Spezial, Form, Ort, Wann, Character, Spieler,
+  KarteA7, KarteA6, KarteA5, BlattA4Hoch, BlattA4Quer, BlattA3Quer, Oben, Beide, Unten, Vier
 };
 inline constexpr QPoint kZeigerspitze{18, 13};
 QImage ZeichnenZeiger(Zeigerbild bild, int fensterindex = 0);
