@@ -684,11 +684,10 @@ void frmKarteikarte::cmdListe_Click() {
     vorhanden = PruefenDateiVorhanden(
         findCaseInsensitive(joinPath(strKarteikartenpfad, QStringLiteral("Daten/Spieledatenbank.TXT"))));
   });
-  // Without the database the loader says so and leaves the list as it was.
-  const bool gelesen = weiter([&] { LadenSpielelisteInFenster(*this); });
+  // Without the database the loader says so and leaves the list as it was;
+  // a database it cannot read it reports, and the list stays empty.
+  weiter([&] { LadenSpielelisteInFenster(*this); });
   if (!vorhanden) return;
-  // A database that cannot be read gives no entries.
-  if (!gelesen) weiter([&] { lstSpiele->clear(); });
   weiter([&] { lstSpiele->show(); });
   weiter([&] { cmdListe->setToolTip(QStringLiteral(" Spieleliste ausblenden ")); });
 }
