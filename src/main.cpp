@@ -1,5 +1,6 @@
 // The program starts into its main window.
 #include "frame/frmMDI.h"
+#include "platform/sound.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -15,6 +16,7 @@ int main(int argc, char* argv[]) {
   if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
   QApplication app(argc, argv);
+  platform::SoundEffectsScope soundEffects;  // they end before the application does
   QApplication::setApplicationName(QStringLiteral("Tumbolin"));
   // The system's dialogs (printer, files) in German, like the program.
   QTranslator qtTexte;
