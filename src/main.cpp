@@ -1,6 +1,7 @@
 // The program starts into its main window.
 #include "frame/frmMDI.h"
 #include "platform/germanlocale.h"
+#include "platform/sound.h"
 
 #include <QApplication>
 #include <unistd.h>
@@ -16,6 +17,7 @@ int main(int argc, char* argv[]) {
   // of Qt and the web engine's controls, like the program.
   QApplication app(argc, argv);
   platform::installGerman(app);
+  platform::SoundEffectsScope soundEffects;  // they end before the application does
   QApplication::setApplicationName(QStringLiteral("Tumbolin"));
   auto* hauptfenster = new frmMDI;
   hauptfenster->setAttribute(Qt::WA_DeleteOnClose);

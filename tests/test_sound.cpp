@@ -4,10 +4,15 @@
 #include "platform/sound.h"
 #include "shared/Variablen.h"
 
+#include <QAudioDevice>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QMediaDevices>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using platform::RecordingSound;
@@ -117,4 +122,96 @@ TEST(SoundFiles, MissingOrBrokenFilePlaysNothingAndReturns) {
   EXPECT_LT(t.elapsed(), 500);
   EXPECT_EQ(platform::waveDurationMs(dir.filePath("fehlt.wav")), -1);
   EXPECT_EQ(platform::waveDurationMs(broken.fileName()), -1);
+}
+
+namespace {
+// A device player that begins to play a given time after start() (0:
+// inside start(), -1: never) and reports its end a given time later (-1:
+// never), or fails at once.
+class FakePlayer : public platform::SoundPlayer {
+ public:
+  FakePlayer(int beginsAfter, int endsAfter, bool fails)
+      : beginsAfter_(beginsAfter), endsAfter_(endsAfter), fails_(fails) {}
+  void start(const QString& file) override {
+    started = file;
+    if (fails_) {
+      failed_ = true;
+      emit changed();
+    } else if (beginsAfter_ == 0) {
+      begin();
+    } else if (beginsAfter_ > 0) {
+      QTimer::singleShot(beginsAfter_, this, [this] { begin(); });
+    }
+  }
+  bool isPlaying() const override { return playing_; }
+  bool failed() const override { return failed_; }
+  QString started;
+
+ private:
+  void begin() {
+    playing_ = true;
+    emit changed();
+    if (endsAfter_ >= 0) QTimer::singleShot(endsAfter_, this, [this] {
+        playing_ = false;
+        emit changed();
+      });
+  }
+  int beginsAfter_;
+  int endsAfter_;
+  bool fails_;
+  bool playing_ = false;
+  bool failed_ = false;
+};
+}  // namespace
+
+// Loose bounds: the wait must end near the sound's end, not at a guard a
+// second later, and never before the sound has begun.
+TEST(SoundWait, SoundReturnsAtItsEndOrAtOnce) {
+  const struct {
+    const char* name;
+    int beginsAfter, endsAfter;
+    bool fails;
+    int lengthMs;
+    bool synchronous;
+    int atLeastMs, atMostMs;
+  } cases[] = {
+      {"reports its end after 100 ms", 0, 100, false, 2000, true, 90, 700},
+      {"plays on past its known length", 0, -1, false, 100, true, 90, 700},
+      {"begins to play late", 300, -1, false, 100, true, 390, 1000},
+      {"never begins: the guard", -1, -1, false, 100, true, 1000, 3000},
+      {"fails", 0, -1, true, 2000, true, 0, 300},
+      {"asynchronous", 0, -1, false, 2000, false, 0, 300},
+  };
+  for (const auto& c : cases) {
+    FakePlayer player(c.beginsAfter, c.endsAfter, c.fails);
+    QElapsedTimer t;
+    t.start();
+    platform::playSound(player, "/prog/Sound/click.wav", c.lengthMs, c.synchronous);
+    const qint64 elapsed = t.elapsed();
+    EXPECT_GE(elapsed, c.atLeastMs) << c.name;
+    EXPECT_LE(elapsed, c.atMostMs) << c.name;
+    EXPECT_EQ(player.started, "/prog/Sound/click.wav") << c.name;
+  }
+}
+
+// Run only as the child process of the next test: a program that plays a
+// sound and exits, holding the sound effects as the program's main() does.
+TEST(SoundDevice, DISABLED_PlaysAndEnds) {
+  platform::SoundEffectsScope sounds;
+  const QString folder = platform::programFolder() + "/Sound/";
+  platform::sndPlaySound(folder + "click.wav", platform::SND_SYNC);
+}
+
+TEST(SoundDevice, ProgramThatPlaysASoundExitsCleanly) {
+  if (QMediaDevices::defaultAudioOutput().isNull())
+    GTEST_SKIP() << "no audio output device here to play the sound on";
+  QProcess child;
+  child.setProcessChannelMode(QProcess::MergedChannels);
+  child.start(QCoreApplication::applicationFilePath(),
+              {"--gtest_also_run_disabled_tests", "--gtest_filter=SoundDevice.DISABLED_PlaysAndEnds"});
+  ASSERT_TRUE(child.waitForFinished(30000));
+  const QString output = QString::fromLocal8Bit(child.readAll());
+  EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output.toStdString();
+  EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+  EXPECT_TRUE(output.contains("[  PASSED  ] 1 test.")) << output.toStdString();
 }

@@ -2,7 +2,6 @@
 
 #include <QAudioDevice>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -41,7 +40,86 @@ int waveDurationMs(const QString& file) {
   return static_cast<int>(qint64(dataSize) * 1000 / byteRate);
 }
 
+void playSound(SoundPlayer& player, const QString& file, int lengthMs, bool synchronous) {
+  if (!synchronous) {
+    player.start(file);
+    return;
+  }
+  // The player is watched from before the start: it may report the sound
+  // playing inside start() already. Its own report of the end may come
+  // late, so the known length ends the wait as well.
+  QEventLoop loop;
+  QTimer length;
+  QTimer guard;
+  length.setSingleShot(true);
+  length.setTimerType(Qt::PreciseTimer);  // a coarse timer may end the sound early
+  guard.setSingleShot(true);
+  bool started = false;
+  bool ended = false;
+  const auto end = [&] {
+    ended = true;
+    loop.quit();
+  };
+  const auto check = [&] {
+    if (player.failed()) {
+      end();
+    } else if (player.isPlaying()) {
+      if (!started) length.start(lengthMs);
+      started = true;
+    } else if (started) {
+      end();
+    }
+  };
+  QObject::connect(&player, &SoundPlayer::changed, &loop, check);
+  QObject::connect(&length, &QTimer::timeout, &loop, end);
+  QObject::connect(&guard, &QTimer::timeout, &loop, end);
+  guard.start(lengthMs + 1000);
+  player.start(file);
+  check();
+  if (!ended) loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
 namespace {
+
+// Handles events, but no user input, for at most the given time.
+void handleEventsFor(QEventLoop& loop, int ms) {
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+// The device player on Qt's sound effect. The sound is heard once the
+// effect plays and its file is loaded (loading may finish after play()).
+class QtSoundPlayer : public SoundPlayer {
+ public:
+  void start(const QString& file) override {
+    if (!effect_) {
+      effect_ = std::make_unique<QSoundEffect>();
+      connect(effect_.get(), &QSoundEffect::playingChanged, this, &SoundPlayer::changed);
+      connect(effect_.get(), &QSoundEffect::statusChanged, this, &SoundPlayer::changed);
+    }
+    effect_->stop();
+    effect_->setSource(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
+    effect_->play();
+  }
+  // Stops the sound; a file still loading may finish loading first, so
+  // that no loading is left running when the effect goes.
+  void stop() {
+    if (!effect_) return;
+    effect_->stop();
+    if (effect_->status() != QSoundEffect::Loading) return;
+    QEventLoop loop;
+    connect(effect_.get(), &QSoundEffect::statusChanged, &loop, &QEventLoop::quit);
+    handleEventsFor(loop, 1000);
+  }
+  bool isPlaying() const override { return effect_ && effect_->isPlaying() && effect_->isLoaded(); }
+  // A failed play leaves the effect in the state Error, or Null after play().
+  bool failed() const override {
+    return !effect_ || effect_->status() == QSoundEffect::Error || effect_->status() == QSoundEffect::Null;
+  }
+
+ private:
+  std::unique_ptr<QSoundEffect> effect_;
+};
 
 class QtSoundOutput : public SoundOutput {
  public:
@@ -49,34 +127,26 @@ class QtSoundOutput : public SoundOutput {
     const int duration = waveDurationMs(file);
     if (duration < 0) return;  // missing or not a wave file: nothing to play
     if (QMediaDevices::defaultAudioOutput().isNull()) return;
-    if (!effect_) effect_ = std::make_unique<QSoundEffect>();
-    effect_->stop();
-    effect_->setSource(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
-    effect_->play();
-    if (!synchronous) return;
+    if (!player_) player_ = std::make_unique<QtSoundPlayer>();
+    playSound(*player_, file, duration, synchronous);
+  }
 
-    // Wait for the end of the sound, handling no user input meanwhile; a
-    // player that never starts or never reports the end does not hold the
-    // program longer than the sound itself and a short grace.
+  // Ends the sound effects while the application still exists. The
+  // effect's audio stream goes by a deferred delete, run here; then the
+  // audio server's last messages about the closed stream come in: at the
+  // exit the audio system drops its connection without waiting for them,
+  // and an exit amid them aborts now and then.
+  void release() {
+    if (!player_) return;
+    player_->stop();
+    player_.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QEventLoop loop;
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
-    bool started = false;
-    QObject::connect(effect_.get(), &QSoundEffect::playingChanged, &loop, [&] {
-      if (effect_->isPlaying()) started = true;
-      else if (started) loop.quit();
-    });
-    QObject::connect(effect_.get(), &QSoundEffect::statusChanged, &loop, [&] {
-      if (effect_->status() == QSoundEffect::Error) loop.quit();
-    });
-    if (effect_->status() == QSoundEffect::Error) return;
-    guard.start(duration + 1000);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    handleEventsFor(loop, 50);
   }
 
  private:
-  std::unique_ptr<QSoundEffect> effect_;
+  std::unique_ptr<QtSoundPlayer> player_;
 };
 
 SoundOutput*& installed() {
@@ -84,13 +154,19 @@ SoundOutput*& installed() {
   return output;
 }
 
+QtSoundOutput& realOutput() {
+  static QtSoundOutput real;
+  return real;
+}
+
 }  // namespace
 
 SoundOutput& soundOutput() {
   if (installed()) return *installed();
-  static QtSoundOutput real;
-  return real;
+  return realOutput();
 }
+
+SoundEffectsScope::~SoundEffectsScope() { realOutput().release(); }
 
 void setSoundOutput(SoundOutput* output) { installed() = output; }
 

@@ -5,6 +5,7 @@
 // nothing; neither ever raises an error or hangs.
 
 #include <QList>
+#include <QObject>
 #include <QString>
 
 namespace platform {
@@ -28,6 +29,38 @@ void sndPlaySound(const QString& file, int flags);
 // The length of a PCM wave file in milliseconds, or -1 when the file is
 // missing or no wave file.
 int waveDurationMs(const QString& file);
+
+// What the real sound output needs of a device player: start a file,
+// replacing a sound still playing, and report whether the sound is being
+// heard or will not play at all.
+class SoundPlayer : public QObject {
+  Q_OBJECT
+ public:
+  virtual void start(const QString& file) = 0;
+  virtual bool isPlaying() const = 0;
+  virtual bool failed() const = 0;
+
+ signals:
+  void changed();  // isPlaying() or failed() may have changed
+};
+
+// Starts a sound of the known length on the player; a synchronous one
+// returns when the sound has ended: when the player reports its end or when
+// its length has passed since it began to play, whichever comes first. A
+// player that fails returns at once, one that never begins to play after
+// the length and one second more. No user input is handled meanwhile.
+void playSound(SoundPlayer& player, const QString& file, int lengthMs, bool synchronous);
+
+// Lives in main() after the application object: on its end the real
+// player's sound effects go while the application still exists (their end
+// needs it). A later sound sets them up again.
+class SoundEffectsScope {
+ public:
+  SoundEffectsScope() = default;
+  SoundEffectsScope(const SoundEffectsScope&) = delete;
+  SoundEffectsScope& operator=(const SoundEffectsScope&) = delete;
+  ~SoundEffectsScope();
+};
 
 // Records what would have been played; installed while it lives.
 class RecordingSound : public SoundOutput {
