@@ -11,7 +11,7 @@
 namespace {
 
 // The cards of the windows whose card is not in the globals; the entry of
-// the window in the globals is left empty meanwhile.
+// the window whose card is in the globals holds nothing of use meanwhile.
 std::array<Kartenkontext, 5>& Ablage() {
   static std::array<Kartenkontext, 5> ablage;
   return ablage;
@@ -22,59 +22,39 @@ int& Aktiv() {
   return aktiv;
 }
 
-void Sichern(Kartenkontext& k) {
-  k.karte = std::move(Karte);
-  k.strSpielnummerAlt = std::move(strSpielnummerAlt);
-  k.strDateiname = std::move(strDateiname);
-  k.strKarteikartenname = std::move(strKarteikartenname);
-  k.strTxtDateiname = std::move(strTxtDateiname);
-  k.blnGeaendert = blnGeaendert;
-  k.blnOhnePruefung = blnOhnePruefung;
-  k.strPosition = std::move(strPosition);
-  k.sngBlattBreite = sngBlattBreite;
-  k.sngBlattHoehe = sngBlattHoehe;
-  k.sngAusgabegroesse = sngAusgabegroesse;
-  k.sngAusgabefaktor = sngAusgabefaktor;
-  k.sngLinks = sngLinks;
-  k.sngOben = sngOben;
-  k.Masse = Masse;
-  k.strKopfzeile = std::move(strKopfzeile);
-  k.strDatenzeile = std::move(strDatenzeile);
-  k.intRot = intRot;
-  k.intGruen = intGruen;
-  k.intBlau = intBlau;
-}
-
-void Einsetzen(Kartenkontext&& k) {
-  Karte = std::move(k.karte);
-  strSpielnummerAlt = std::move(k.strSpielnummerAlt);
-  strDateiname = std::move(k.strDateiname);
-  strKarteikartenname = std::move(k.strKarteikartenname);
-  strTxtDateiname = std::move(k.strTxtDateiname);
-  blnGeaendert = k.blnGeaendert;
-  blnOhnePruefung = k.blnOhnePruefung;
-  strPosition = std::move(k.strPosition);
-  sngBlattBreite = k.sngBlattBreite;
-  sngBlattHoehe = k.sngBlattHoehe;
-  sngAusgabegroesse = k.sngAusgabegroesse;
-  sngAusgabefaktor = k.sngAusgabefaktor;
-  sngLinks = k.sngLinks;
-  sngOben = k.sngOben;
-  Masse = k.Masse;
-  strKopfzeile = std::move(k.strKopfzeile);
-  strDatenzeile = std::move(k.strDatenzeile);
-  intRot = k.intRot;
-  intGruen = k.intGruen;
-  intBlau = k.intBlau;
-  k = Kartenkontext{};
+// Swaps the card in the globals with a card kept aside.
+void Tauschen(Kartenkontext& k) {
+  using std::swap;
+  swap(Karte, k.karte);
+  swap(strSpielnummerAlt, k.strSpielnummerAlt);
+  swap(strDateiname, k.strDateiname);
+  swap(strKarteikartenname, k.strKarteikartenname);
+  swap(strTxtDateiname, k.strTxtDateiname);
+  swap(blnGeaendert, k.blnGeaendert);
+  swap(blnOhnePruefung, k.blnOhnePruefung);
+  swap(strPosition, k.strPosition);
+  swap(sngBlattBreite, k.sngBlattBreite);
+  swap(sngBlattHoehe, k.sngBlattHoehe);
+  swap(sngAusgabegroesse, k.sngAusgabegroesse);
+  swap(sngAusgabefaktor, k.sngAusgabefaktor);
+  swap(sngLinks, k.sngLinks);
+  swap(sngOben, k.sngOben);
+  swap(Masse, k.Masse);
+  swap(strKopfzeile, k.strKopfzeile);
+  swap(strDatenzeile, k.strDatenzeile);
+  swap(intRot, k.intRot);
+  swap(intGruen, k.intGruen);
+  swap(intBlau, k.intBlau);
 }
 
 void Wechseln(int fensterindex) {
   if (fensterindex < 0 || fensterindex > 4) platform::raiseError(platform::err::SubscriptOutOfRange);
   int& aktiv = Aktiv();
   if (fensterindex == aktiv) return;
-  Sichern(Ablage()[size_t(aktiv)]);
-  Einsetzen(std::move(Ablage()[size_t(fensterindex)]));
+  // The active window's card goes to its place, the card of the window
+  // entered into the globals.
+  Tauschen(Ablage()[size_t(aktiv)]);
+  Tauschen(Ablage()[size_t(fensterindex)]);
   aktiv = fensterindex;
 }
 
@@ -84,16 +64,10 @@ int AktivesKartenfenster() { return Aktiv(); }
 
 void NeuerKartenkontext(int fensterindex) {
   if (fensterindex < 1 || fensterindex > 4) platform::raiseError(platform::err::SubscriptOutOfRange);
-  if (Aktiv() == fensterindex) Einsetzen(Kartenkontext{});
-  else Ablage()[size_t(fensterindex)] = Kartenkontext{};
+  Ablage()[size_t(fensterindex)] = Kartenkontext{};
+  if (Aktiv() == fensterindex) Tauschen(Ablage()[size_t(fensterindex)]);
 }
 
 ImKartenfenster::ImKartenfenster(int fensterindex) : vorher_(Aktiv()) { Wechseln(fensterindex); }
 ImKartenfenster::ImKartenfenster(const Kartenfenster& frm) : ImKartenfenster(frm.Fensterindex) {}
 ImKartenfenster::~ImKartenfenster() { Wechseln(vorher_); }
-
-bool IstGeaendert(int fensterindex) {
-  if (fensterindex == Aktiv()) return blnGeaendert;
-  if (fensterindex < 0 || fensterindex > 4) return false;
-  return Ablage()[size_t(fensterindex)].blnGeaendert;
-}

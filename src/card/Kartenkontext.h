@@ -59,7 +59,3 @@ class ImKartenfenster {
  private:
   int vorher_;
 };
-
-// The changed flag of window k, also while another window's card is in
-// the globals.
-bool IstGeaendert(int fensterindex);
