@@ -33,6 +33,7 @@
 #include <QMouseEvent>
 #include <QStyleOptionTab>
 #include <QTabBar>
+#include <limits>
 
 using namespace platform;
 
@@ -279,8 +280,23 @@ void Einpassen(QWidget* w, const QString& text, int eigen) {
   if (w->fontMetrics().horizontalAdvance(text) <= platz) return;
   w->setFont(fontToFit(w->font(), text, platz, 0, QFontInfo(w->font()).pixelSize()));
 }
-void Einpassen(QAbstractButton* b) {
-  Einpassen(b, b->text(), b->sizeHint().width() - b->fontMetrics().horizontalAdvance(b->text()));
+
+// The boxes and options of one page keep one size: where a caption does
+// not fit, all of them take the size at which each fits.
+void Einpassen(const QList<QAbstractButton*>& seite) {
+  int groesse = std::numeric_limits<int>::max();
+  for (QAbstractButton* b : seite) {
+    const QFontMetrics m = b->fontMetrics();
+    const int platz = b->width() - (b->sizeHint().width() - m.horizontalAdvance(b->text()));
+    if (m.horizontalAdvance(b->text()) > platz)
+      groesse = std::min(groesse, pixelSizeToFit(b->font(), b->text(), platz, 0, QFontInfo(b->font()).pixelSize()));
+  }
+  if (groesse == std::numeric_limits<int>::max()) return;
+  for (QAbstractButton* b : seite) {
+    QFont f = b->font();
+    f.setPixelSize(groesse);
+    b->setFont(f);
+  }
 }
 
 // The width of a control at x in its page: as given, but inside the page.
@@ -547,8 +563,10 @@ void frmSpielesuche::aufbauen() {
   for (VbCheckBox* box : chkGruKat) box->resize(twipsToPixels(6300), box->height());
   optionen(optSpieleart, kSpieleart, fraAuswahl[2], spalten(8, 405), true,
            [](int k) { return Symbol(Spieleartfarben(k)->suchliste, QString()); }, &frmSpielesuche::optSpieleart_Click);
-  boxen(chkForm, kForm, 10, fraAuswahl[3], spalten(5, 600), true, farbsymbol(QColor(150, 200, 150)),
+  // The forms' left column has the longer texts: it takes more room.
+  boxen(chkForm, kForm, 10, fraAuswahl[3], spalten(5, 600, 3420), true, farbsymbol(QColor(150, 200, 150)),
         &frmSpielesuche::chkForm_Click);
+  for (int k = 0; k < 5; ++k) chkForm[k]->resize(twipsToPixels(3420 - 120 - 60), chkForm[k]->height());
 
   // Place and time side by side.
   auto* lblOrt = new QLabel(QStringLiteral("Ort"), fraAuswahl[4]);
@@ -623,8 +641,7 @@ void frmSpielesuche::aufbauen() {
   connect(cmdAbbruch, &QPushButton::clicked, this, [this] { cmdAbbruch_Click(); });
 
   // Every caption whole in its control.
-  for (QAbstractButton* b : findChildren<QAbstractButton*>())
-    if (!b->text().isEmpty()) Einpassen(b);
+  for (QGroupBox* seite : fraAuswahl) Einpassen(seite->findChildren<QAbstractButton*>());
   Einpassen(txtInfo, txtInfo->text(), 4);
   connect(txtInfo, &QLineEdit::textChanged, this, [this, klein](const QString& text) {
     txtInfo->setFont(klein);
