@@ -182,11 +182,10 @@ TEST_F(Auswahl, MaterialCategoryProposesTheCardNumber) {
     QStringList letzteTexte;  // what the last pick wrote into the box
   } faelle[] = {
       {"a new mark proposes its prefix", false, "Nr.", {3}, "M 03-", true, {"M 03-"}},
-      {"removing a mark falls back to the lowest one left", false, "Nr.", {3, 7, 7}, "M 03-", true,
-       {"M ", "M ", "M 03-"}},
-      {"removing the last mark", false, "Nr.", {3, 3}, "M ", false, {"M ", "M ", "M ", "M ", "M ", "M ", "M ", "M ",
-                                                                     "M ", "M ", "M ", "M ", "M ", "M ", "M "}},
-      {"row 0", false, "Nr.", {5, 0}, "M ", false, {"M "}},
+      {"removing a mark falls back to the lowest one left", false, "Nr.", {3, 7, 7}, "M 03-", true, {"M 03-"}},
+      {"removing the last mark", false, "Nr.", {3, 3}, "M 00-", true, {"M 00-"}},
+      {"row 0", false, "Nr.", {5, 0}, "M 00-", true, {"M 00-"}},
+      {"row 0 with no mark", false, "M 05-12", {0}, "M 00-", true, {"M 00-"}},
       {"a new mark replaces a completed number", false, "M 05-12", {3}, "M 03-", true, {"M 03-"}},
       {"the empty last row leaves the number", false, "M 05-12", {16}, "M 05-12", false, {}},
       {"while a card is shown", true, "M 01-04", {7}, "M 01-04", false, {}},
@@ -290,11 +289,14 @@ TEST_F(Auswahl, GameTypeColoursAndLayoutPicture) {
       SetzenGeaendert(false);
       Nutzerwahl(d->cmbSpieleart, k);
       const Spieleartfarbe& f = *Spieleartfarben(k);
-      const bool farbig = haken == 1;
       EXPECT_EQ(intSpieleart, k);
       EXPECT_EQ(d->chkHintergrund->isHidden(), k == 0);
-      EXPECT_EQ(d->chkHintergrund->value(), haken) << "the tick stays";
+      EXPECT_EQ(d->chkHintergrund->value(), k == 0 ? haken : 1) << "a kind ticks the box, none leaves its tick";
       EXPECT_EQ(vHintergrund, k == 0 ? QVariant() : QVariant(true));
+      // The user's tick after the pick decides.
+      d->chkHintergrund->setValue(haken);
+      const bool farbig = haken == 1;
+      EXPECT_EQ(vHintergrund, k == 0 ? QVariant() : QVariant(farbig));
       // Pictogram boxes and pictures.
       for (const Piktogrammliste& p : Piktogrammlisten())
         EXPECT_EQ(Hintergrundfarbe(d->*p.grund), farbig ? f.bildschirm : kWeiss) << p.name;

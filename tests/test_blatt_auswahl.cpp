@@ -80,8 +80,10 @@ TEST_F(Blattauswahl, CategoryAndMaterialMarksAreOnlyEverSetAndProposeANumber) {
   EXPECT_EQ(strMaterialname, "");
   Zeilen(f.cmbMatKat, {0});
   EXPECT_TRUE(Gezeigt(f.picMatKat).isEmpty());
-  EXPECT_EQ(f.txtNr->text(), "M ");
-  EXPECT_EQ(strSpielnummer, "M ");
+  EXPECT_EQ(f.txtNr->text(), "M 00-");
+  EXPECT_EQ(strSpielnummer, "M 00-");
+  EXPECT_EQ(Hintergrundfarbe(f.txtNr), QColor(255, 0, 0));
+  EXPECT_FALSE(f.lblNrAnpassen->isHidden());
 }
 
 TEST_F(Blattauswahl, TheNumberBoxWarnsWhileTheNumberIsIncomplete) {

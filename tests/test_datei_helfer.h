@@ -40,6 +40,14 @@ inline void Schreiben(const QString& pfad, const QByteArray& bytes) {
   f.write(bytes);
 }
 
+// A file's text with its line `index` (counted from 0) replaced by
+// `ersatz`; CR LF stay.
+inline QByteArray MitZeile(const QByteArray& text, int index, const QByteArray& ersatz) {
+  QList<QByteArray> zeilen = text.split('\n');
+  zeilen[index] = ersatz + "\r";
+  return zeilen.join('\n');
+}
+
 inline Karteikartensatz Gelesen(const QByteArray& bytes) {
   platform::SeqReader in(bytes);
   return LesenKarteikartensatz(in, Karteikartensatz{});

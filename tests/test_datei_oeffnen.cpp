@@ -3,17 +3,21 @@
 // saved again, and files that cannot be read, which leave the card on
 // screen as it was.
 #include "card/Datei.h"
+#include "card/Karteikarte.h"
 #include "card/Dateinamen.h"
 #include "card/Karteikartensatz.h"
 #include "card/Kartenzustand.h"
 #include "card/frmKarteikarte.h"
+#include "frame/Kartensatzbefehle.h"
 #include "hauptfenster_fixture.h"
 #include "platform/modal.h"
 #include "platform/sound.h"
 #include "platform/vberror.h"
+#include "sheets/Blattfenster.h"
 #include "test_datei_helfer.h"
 
 #include <QLabel>
+#include <QListWidget>
 
 using namespace dateitest;
 using platform::Form;
@@ -255,12 +259,8 @@ TEST_F(Oeffnen, EverySampleCardShownInTheDesignerAndSavedGivesTheSameFile) {
 
 TEST_F(Oeffnen, AFileThatCannotBeReadLeavesTheShownCardAsItWas) {
   const QByteArray gut = Inhalt(karten(kZeitungsstaffel));
-  QList<QByteArray> zeilen = gut.split('\n');
-  auto mitZeile = [&](int index, const QByteArray& ersatz) {
-    QList<QByteArray> z = zeilen;
-    z[index] = ersatz + "\r";
-    return z.join('\n');
-  };
+  const QList<QByteArray> zeilen = gut.split('\n');
+  auto mitZeile = [&](int index, const QByteArray& ersatz) { return MitZeile(gut, index, ersatz); };
   const struct {
     const char* was;
     QByteArray text;  // empty with `fehlt`: no file at all
@@ -268,8 +268,9 @@ TEST_F(Oeffnen, AFileThatCannotBeReadLeavesTheShownCardAsItWas) {
   } faelle[] = {
       {"truncated after the rule text", gut.left(gut.indexOf("\"Karteikartenformat A7\"")), false},
       {"empty", QByteArray(), false},
-      {"letters in the kind of game", mitZeile(32, "zwei"), false},
-      {"a mark that is no number", mitZeile(8, "ja"), false},
+      {"a label with another text", mitZeile(35, "\"Form eins\""), false},
+      {"an item too many", mitZeile(5, "0\r\n0"), false},
+      {"an item missing", [&] { QList<QByteArray> z = zeilen; z.removeAt(5); return z.join('\n'); }(), false},
       {"a number beyond an Integer", mitZeile(32, "40000"), false},
       {"a kind of game that does not exist", mitZeile(32, "9"), false},
       {"a mark of 2", mitZeile(5, "2"), false},
@@ -314,6 +315,85 @@ TEST_F(Oeffnen, AFileThatCannotBeReadLeavesTheShownCardAsItWas) {
     EXPECT_EQ(mdi->windowTitle(), hauptTitel);
     EXPECT_EQ(mdi->paneltext(4), panel);
   }
+}
+
+// Reading goes by the labels: letters in a number item read as 0, and the
+// card opens as if the item held 0.
+TEST_F(Oeffnen, LettersInANumberItemReadAsZeroAndTheCardOpens) {
+  const QByteArray karte = HandgemachteKarte();
+  const QList<QByteArray> zeilen = karte.split('\n');
+  const struct {
+    const char* was;
+    int zeile;
+    const char* text;
+  } faelle[] = {
+      {"the kind of game", 32, "zwei"},     {"a category mark", 9, "ja"},
+      {"the first form", 36, "Kreis"},      {"the first time, a number and a letter", 44, "3x"},
+      {"the player count", 52, "sechs"},    {"a participation mark", 87, "x"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.was);
+    ASSERT_NE(zeilen[f.zeile].trimmed(), "0");
+    const QString buchstaben = karten("M 07 Korken/Buchstaben.tmb"), null = karten("M 07 Korken/Null.tmb");
+    Schreiben(buchstaben, MitZeile(karte, f.zeile, f.text));
+    Schreiben(null, MitZeile(karte, f.zeile, "0"));
+
+    const int vorher = antworten.asked().size();
+    Oeffnen_(buchstaben);
+    EXPECT_EQ(Gefragt(antworten, vorher).filter("Fehler").size(), 0) << Text(Gefragt(antworten, vorher));
+    EXPECT_EQ(strDateiname, buchstaben);
+    const Karteikartensatz gelesen = Karte;
+    const QStringList ansicht = Ansicht(Form<frmKarteikarte>());
+    EXPECT_FALSE(blnGeaendert);
+
+    Oeffnen_(null);
+    EXPECT_EQ(strDateiname, null);
+    EXPECT_EQ(Text(gelesen), Text(Karte));
+    EXPECT_EQ(Text(ansicht), Text(Ansicht(Form<frmKarteikarte>())));
+    EXPECT_EQ(antworten.pending(), 0);
+  }
+}
+
+// A kind of game switches the coloured background on and ticks the box;
+// unticked after the pick, it stays off. Saved and opened again, in the
+// designer and in a sheet window, the box shows what the card file holds.
+TEST_F(Oeffnen, TheBackgroundBoxShowsWhatTheSavedCardHolds) {
+  const QString datei = karten(kZeitungsstaffel);  // listed in the game database
+  zeigenNormal();
+  Karten::OeffnenVierKarteikarten();
+  auto& blatt = static_cast<Blattfenster&>(KartenfensterNr(1));
+  blnBackUp = false;
+  for (int art = 1; art <= 7; ++art) {
+    for (const bool danachAus : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "kind " << art << (danachAus ? ", unticked after the pick" : ""));
+      Oeffnen_(datei);
+      frmKarteikarte& d = Form<frmKarteikarte>();
+      d.chkHintergrund->setValue(0);
+      d.cmbSpieleart->QComboBox::setCurrentIndex(art);  // the user's pick
+      emit d.cmbSpieleart->activated(art);
+      EXPECT_EQ(d.chkHintergrund->value(), 1) << "the pick shows the background it switched on";
+      if (danachAus) d.chkHintergrund->setValue(0);
+      const bool mit = !danachAus;
+      EXPECT_EQ(vHintergrund, QVariant(mit));
+      mdi->tbrHaupttoolbar_ButtonClick(QStringLiteral("speichernblau"));
+      EXPECT_FALSE(blnGeaendert) << "saved";
+      EXPECT_EQ(Inhalt(datei).split('\n').value(34), mit ? "#TRUE#\r" : "#FALSE#\r");
+
+      Oeffnen_(datei);
+      EXPECT_EQ(d.cmbSpieleart->listIndex(), art);
+      EXPECT_EQ(d.chkHintergrund->value(), mit ? 1 : 0);
+      EXPECT_EQ(vHintergrund, QVariant(mit));
+
+      blatt.lstSpiele->setCurrentRow(-1);
+      const QList<QListWidgetItem*> eintrag = blatt.lstSpiele->findItems("M 03-01 : ", Qt::MatchStartsWith);
+      ASSERT_EQ(eintrag.size(), 1);
+      blatt.lstSpiele->setCurrentItem(eintrag[0]);
+      EXPECT_EQ(blatt.cmbSpieleart->listIndex(), art);
+      EXPECT_EQ(blatt.chkHintergrund->value(), mit ? 1 : 0) << "the sheet window";
+    }
+  }
+  EXPECT_EQ(antworten.pending(), 0);
+  EXPECT_EQ(Gefragt(antworten).filter("Fehler").size(), 0);
 }
 
 TEST_F(Oeffnen, ACancelledDialogLoadsNothingAndANameInOtherCaseFindsTheFile) {

@@ -461,3 +461,31 @@ TEST_F(Kartendruck, FontSizesOfLongRuleTexts) {
     EXPECT_NEAR(drucker.fontSize(), f.zeilen, 1e-4) << "the rule font is set again at the end";
   }
 }
+
+// The material line of every sample card ends before the pictograms at the
+// end of its row, on an A6 card as on every other size (all measures scale
+// alike).
+TEST_F(Kartendruck, EverySampleCardsMaterialEndsBeforeThePictogramsOfItsRow) {
+  QDirIterator it(QStringLiteral(TUMBOLIN_SOURCE_DIR "/sample/Tumbolinkarten"), {QStringLiteral("*.tmb")},
+                  QDir::Files, QDirIterator::Subdirectories);
+  int karten = 0;
+  while (it.hasNext()) {
+    platform::SeqReader in = platform::SeqReader::open(it.next());
+    Karte = LesenKarteikartensatz(in, Karteikartensatz{});
+    SCOPED_TRACE(Karte.strSpielnummer.toStdString() + " " + Karte.strMaterial.toStdString());
+    ++karten;
+    Testkartenfenster frm(0);
+    Fuellen(frm, Karte);
+    drucker.clear();
+    ZeichnenKarteikarte(frm, 0, 0, 0, 0);
+    const PrintOp material = text(Karte.strMaterial);
+    SetzenRegelschrift(frm);
+    const double ende = material.p1.x() + drucker.textWidth(material.text);
+    double piktogramme = 1e9;  // the left end of the row's pictograms
+    for (const PrintOp& bild : bilder())
+      if (Nah(bild.p1.y(), 33.5)) piktogramme = std::min(piktogramme, bild.p1.x());
+    ASSERT_NEAR(piktogramme, 123.5, 1e-3);
+    EXPECT_LT(ende, piktogramme - 1) << "the text ends " << ende << " mm from the card's left edge";
+  }
+  EXPECT_GE(karten, 28);
+}

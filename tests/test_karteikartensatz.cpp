@@ -1,6 +1,7 @@
 #include "card/Karteikartensatz.h"
 #include "platform/seqfile.h"
 #include "platform/vberror.h"
+#include "test_datei_helfer.h"
 
 #include <gtest/gtest.h>
 
@@ -156,12 +157,7 @@ TEST(Karteikartendatei, HandMadeFileInTheOriginalNotation) {
 
 TEST(Karteikartendatei, MalformedFilesAreRefusedWhole) {
   const QByteArray gut = Karteikartendatei(Beispielkarte());
-  const QList<QByteArray> zeilen = gut.split('\n');
-  auto mitZeile = [&](int index, const QByteArray& ersatz) {
-    QList<QByteArray> z = zeilen;
-    z[index] = ersatz + "\r";
-    return z.join('\n');
-  };
+  auto mitZeile = [&](int index, const QByteArray& ersatz) { return dateitest::MitZeile(gut, index, ersatz); };
   const struct {
     const char* was;
     QByteArray text;

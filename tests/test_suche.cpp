@@ -19,6 +19,8 @@
 
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -160,6 +162,46 @@ TEST_F(Suche, AllEightTabsAreInViewInRowsAboveThePages) {
   QTest::keyClick(tabs, Qt::Key_Right);
   EXPECT_TRUE(f.fraAuswahl[form + 1]->isVisibleTo(&f));
   pruefen();
+}
+
+// Every text of the window shows whole: it fits its control, the control
+// lies inside its frame, and no text runs into another control.
+TEST_F(Suche, EveryCaptionFitsItsControlAndRunsIntoNoOther) {
+  frmSpielesuche& f = Oeffnen();
+  EXPECT_FALSE(Eintraege(f).isEmpty());
+  f.chkMatKat[2]->setValue(1);  // the info line with its count
+  ASSERT_EQ(f.txtInfo->text(), Zaehltext(1));
+
+  struct Text {
+    QWidget* w;
+    QString text;
+    int braucht;  // pixels the text takes, with the control's own parts
+  };
+  QList<Text> texte;
+  for (QWidget* w : f.findChildren<QWidget*>()) {
+    if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->text().isEmpty()) {
+      texte << Text{w, b->text(), b->sizeHint().width()};
+    } else if (auto* l = qobject_cast<QLabel*>(w); l && !l->text().isEmpty()) {
+      texte << Text{w, l->text(), l->sizeHint().width()};
+    } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+      texte << Text{w, g->title(), g->fontMetrics().horizontalAdvance(g->title()) + 16};
+    } else if (auto* e = qobject_cast<QLineEdit*>(w); e && !e->text().isEmpty()) {
+      texte << Text{w, e->text(), e->fontMetrics().horizontalAdvance(e->text()) + 4};
+    }
+  }
+  ASSERT_GE(texte.size(), 100);
+  for (const Text& t : texte) {
+    SCOPED_TRACE(t.w->objectName().toStdString() + " \"" + t.text.toStdString() + "\"");
+    EXPECT_LE(t.braucht, t.w->width()) << "the text fits its control";
+    EXPECT_TRUE(t.w->parentWidget()->rect().contains(t.w->geometry())) << "inside its frame";
+    for (const Text& andere : texte) {
+      if (andere.w == t.w || andere.w->parentWidget() != t.w->parentWidget()) continue;
+      const auto seite = [&](QWidget* w) { return f.fraAuswahl.contains(qobject_cast<QGroupBox*>(w)); };
+      if (seite(andere.w) && seite(t.w)) continue;  // one page shows at a time
+      EXPECT_FALSE(t.w->geometry().intersects(andere.w->geometry()))
+          << "runs into " << andere.w->objectName().toStdString() << " \"" << andere.text.toStdString() << "\"";
+    }
+  }
 }
 
 TEST_F(Suche, APageThatDoesNotExistIsReportedAndLeavesThePagesHidden) {

@@ -86,14 +86,6 @@ QLabel* marke(const QVector<QLabel*>& feld, int k) {
 
 // --- The card file's items ----------------------------------------------------------
 
-// An integer item as the program writes it ("-1", "12"), or as a hand
-// would ("+3", "2.0"), or nothing at all.
-bool IstZahlOderLeer(const QString& feld) {
-  static const QRegularExpression zahl(QStringLiteral("^[+-]?[0-9]+(\\.[0-9]*)?$"));
-  const QString t = feld.trimmed();
-  return t.isEmpty() || zahl.match(t).hasMatch();
-}
-
 bool IstMarke(Integer wert) { return wert == 0 || wert == 1; }
 
 // --- Files ------------------------------------------------------------------------
@@ -115,10 +107,9 @@ QString Dateiteil(const QString& pfad) { return ErmittelnDateinameAusPfad(pfad);
 // --- Reading ------------------------------------------------------------------------
 
 void PruefenKarteikartensatz(platform::SeqReader datei, const Karteikartensatz& satz) {
-  QStringList zahlen;
-  LesenKarteikartensatz(datei, satz, &zahlen);
-  for (const QString& feld : zahlen)
-    if (!IstZahlOderLeer(feld)) raiseError(err::TypeMismatch);
+  QStringList etiketten;
+  LesenKarteikartensatz(datei, satz, &etiketten);
+  if (etiketten != Karteikartenetiketten()) raiseError(err::TypeMismatch);
   bool marken = satz.intSpieleart >= 0 && satz.intSpieleart <= 7;
   for (int k = 1; k <= 8; ++k) marken = marken && IstMarke(satz.arrGruKat[k]);
   for (int k = 1; k <= 15; ++k) marken = marken && IstMarke(satz.arrMatKat[k]);

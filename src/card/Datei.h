@@ -39,10 +39,10 @@ inline const QString kFilterSpeichern = QStringLiteral("Eingabeparameter (*.tmb)
 void LesenKarteikarte(platform::Integer& intFenster, platform::SeqReader& datei);
 
 // Checks a card file beyond what reading it checks: `datei` from the start
-// of the file, `satz` the record read from it. An integer item must hold a
-// number (or nothing; letters there mean the items have slipped), a mark 0
-// or 1 and the kind of game 0 to 7. Raises "type mismatch" or "invalid
-// property value" when one does not.
+// of the file, `satz` the record read from it. Every label must stand in
+// its place with its own text (an item too many or too few shifts the
+// labels), a mark must be 0 or 1 and the kind of game 0 to 7. Raises "type
+// mismatch" or "invalid property value" when one does not.
 void PruefenKarteikartensatz(platform::SeqReader datei, const Karteikartensatz& satz);
 
 // Opens strDateiname (found without regard to case; an error in opening

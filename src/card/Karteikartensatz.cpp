@@ -3,6 +3,8 @@
 #include "platform/seqfile.h"
 #include "platform/vberror.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 // Walks the 104 items in their order; the writer and the reader share this
@@ -108,14 +110,23 @@ const QList<Element>& Ablauf() {
   return ablauf;
 }
 
+// Whether an integer item holds a number as the program writes it ("-1",
+// "12"), as a hand would ("+3", "2.0"), a truth value, or nothing at all.
+bool IstZahlfeld(const QString& feld) {
+  static const QRegularExpression zahl(QStringLiteral("^([+-]?[0-9]+(\\.[0-9]*)?|#TRUE#|#FALSE#)?$"),
+                                       QRegularExpression::CaseInsensitiveOption);
+  return zahl.match(feld.trimmed()).hasMatch();
+}
+
 struct Leser {
   platform::SeqReader& in;
-  QStringList* zahlenfelder;
+  QStringList* etiketten;
   qsizetype element = 0;  // the item read next
 
   void label(const char*) {
     ++element;
     strEtikett = in.readString();
+    if (etiketten) etiketten->append(strEtikett);
   }
   // A text ends where the label after it begins: a double quote inside it,
   // as the original wrote it, does not end it.
@@ -124,13 +135,16 @@ struct Leser {
     const qsizetype folgt = ++element;
     t = folgt < ablauf.size() && ablauf[folgt].label ? in.readStringBefore(ablauf[folgt].text) : in.readString();
   }
+  // Text that is no number reads as 0.
   void integer(platform::Integer& v) {
     ++element;
-    if (zahlenfelder) {
-      platform::SeqReader vorschau = in;
-      zahlenfelder->append(vorschau.readField());
+    platform::SeqReader vorschau = in;
+    if (IstZahlfeld(vorschau.readField())) {
+      v = in.readInteger();
+    } else {
+      in = vorschau;
+      v = 0;
     }
-    v = in.readInteger();
   }
   void boolean(bool& b) {
     ++element;
@@ -159,11 +173,18 @@ QByteArray Karteikartendatei(const Karteikartensatz& satz) {
 }
 
 Karteikartensatz LesenKarteikartensatz(platform::SeqReader& datei, const Karteikartensatz& bisher,
-                                       QStringList* zahlenfelder) {
+                                       QStringList* etiketten) {
   Karteikartensatz satz = bisher;
-  Leser l{datei, zahlenfelder};
+  Leser l{datei, etiketten};
   JedesElement(satz, l);
   return satz;
+}
+
+QStringList Karteikartenetiketten() {
+  QStringList etiketten;
+  for (const Element& e : Ablauf())
+    if (e.label) etiketten << e.text;
+  return etiketten;
 }
 
 QStringList NichtHaltbareZeichen(const Karteikartensatz& satz) {

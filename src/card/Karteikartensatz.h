@@ -92,13 +92,17 @@ QByteArray Karteikartendatei(const Karteikartensatz& satz);
 // Reads the 104 items of a card file into a copy of `bisher` and returns
 // it. Labels are read past; a text runs to the label after it, so that a
 // double quote typed inside it (the original wrote it unescaped) stays in
-// the text. Any error (the end of the file before item 104, a number out
-// of the range of its field, a Boolean item with other text) raises its
-// run-time error, and nothing is returned: the caller keeps the card it
-// has. `zahlenfelder`, where given, receives the integer items as they
-// stand in the file, in their order.
+// the text; an integer item that holds text that is no number reads as 0.
+// Any error (the end of the file before item 104, a number out of the
+// range of its field, a Boolean item with other text) raises its run-time
+// error, and nothing is returned: the caller keeps the card it has.
+// `etiketten`, where given, receives the labels as they stand in the file,
+// in their order.
 Karteikartensatz LesenKarteikartensatz(platform::SeqReader& datei, const Karteikartensatz& bisher,
-                                       QStringList* zahlenfelder = nullptr);
+                                       QStringList* etiketten = nullptr);
+
+// The labels of a card file in their order, as the program writes them.
+QStringList Karteikartenetiketten();
 
 // The characters in the texts of a card that its file cannot hold (it
 // writes "?" for each), each once, in the order they first appear.

@@ -64,32 +64,18 @@ void frmKarteikarte::cmbMatKat_Click() {
   weiter([&] { WaehlenEinzelmarke(picMatKat, arrMatKat, k, 15); });
 
   // The card number: the prefix of the material category just marked, or,
-  // when a mark went, of the lowest one still marked ("M " for none).
-  auto vorschlagen = [&](int kategorie) {
+  // when a mark went, of the lowest one still marked; "M 00-" for none.
+  if (!blnLaden && k >= 0 && k <= 15) {
+    bool gezeigt = false;
+    if (k > 0) weiter([&] { gezeigt = !Markenbild(picMatKat, k)->isHidden(); });
+    int kategorie = gezeigt ? k : 0;
+    for (int i = 1; i <= 15 && kategorie == 0; ++i)
+      weiter([&] {
+        if (!Markenbild(picMatKat, i)->isHidden()) kategorie = i;
+      });
     weiter([&] { txtNr->setText(Nummernpraefix(kategorie)); });
     weiter([&] { SetzenHintergrundfarbe(txtNr, kRot); });
     weiter([&] { lblNrAnpassen->show(); });
-  };
-  if (!blnLaden) {
-    if (k == 0) {
-      weiter([&] { txtNr->setText(QStringLiteral("M ")); });
-    } else if (k >= 1 && k <= 15) {
-      bool gezeigt = false;
-      weiter([&] { gezeigt = !Markenbild(picMatKat, k)->isHidden(); });
-      if (gezeigt) {
-        vorschlagen(k);
-      } else {
-        for (int i = 1; i <= 15; ++i) {
-          bool markiert = false;
-          weiter([&] { markiert = !Markenbild(picMatKat, i)->isHidden(); });
-          if (markiert) {
-            vorschlagen(i);
-            break;
-          }
-          weiter([&] { txtNr->setText(QStringLiteral("M ")); });
-        }
-      }
-    }
   }
 
   weiter([&] { strMaterialname = cmbMatKat->text(); });
@@ -139,6 +125,9 @@ void frmKarteikarte::cmbSpieleart_Click() {
     }
   });
   weiter([&] { intSpieleart = static_cast<Integer>(k); });
+  // A kind of game switches the coloured background on, and the box shows
+  // it: the card prints what the box shows.
+  if (k >= 1 && k <= 7) weiter([&] { chkHintergrund->setValue(1); });
   // Every pictogram anew in the colours of the game type.
   weiter([&] { AuffrischenAuswahlkombis(*this); });
   weiter([&] { SetzenKartenlayout(*this); });

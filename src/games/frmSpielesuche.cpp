@@ -14,10 +14,12 @@
 #include "platform/controls.h"
 #include "platform/modal.h"
 #include "platform/registry.h"
+#include "platform/textfit.h"
 #include "platform/twips.h"
 #include "platform/vberror.h"
 #include "shared/Variablen.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGroupBox>
@@ -31,6 +33,7 @@
 #include <QMouseEvent>
 #include <QStyleOptionTab>
 #include <QTabBar>
+#include <limits>
 
 using namespace platform;
 
@@ -269,6 +272,38 @@ QIcon Knopfbild(bool leeren) {
 
 QString Text(const char* s) { return QString::fromUtf8(s); }
 
+// A caption that does not fit its control in the window's font gets a
+// smaller one: the free fonts that stand in for the original's run wider.
+// `eigen` is what the control takes beside its text (a box, margins).
+void Einpassen(QWidget* w, const QString& text, int eigen) {
+  const int platz = w->width() - eigen;
+  if (w->fontMetrics().horizontalAdvance(text) <= platz) return;
+  w->setFont(fontToFit(w->font(), text, platz, 0, QFontInfo(w->font()).pixelSize()));
+}
+
+// The boxes and options of one page keep one size: where a caption does
+// not fit, all of them take the size at which each fits.
+void Einpassen(const QList<QAbstractButton*>& seite) {
+  int groesse = std::numeric_limits<int>::max();
+  for (QAbstractButton* b : seite) {
+    const QFontMetrics m = b->fontMetrics();
+    const int platz = b->width() - (b->sizeHint().width() - m.horizontalAdvance(b->text()));
+    if (m.horizontalAdvance(b->text()) > platz)
+      groesse = std::min(groesse, pixelSizeToFit(b->font(), b->text(), platz, 0, QFontInfo(b->font()).pixelSize()));
+  }
+  if (groesse == std::numeric_limits<int>::max()) return;
+  for (QAbstractButton* b : seite) {
+    QFont f = b->font();
+    f.setPixelSize(groesse);
+    b->setFont(f);
+  }
+}
+
+// The width of a control at x in its page: as given, but inside the page.
+int BreiteInSeite(const QWidget* seite, int x, int breite) {
+  return std::min(breite, seite->width() - twipsToPixels(x) - twipsToPixels(60));
+}
+
 }  // namespace
 
 // --- The tab strip ---------------------------------------------------------------------------
@@ -482,6 +517,7 @@ void frmSpielesuche::aufbauen() {
       if (eintraege[k].tipp) box->setToolTip(Text(eintraege[k].tipp));
       const QPoint p = ort(k);
       placeTwips(box, p.x(), p.y(), p.x() < 3000 ? 3000 : 3420, 255);
+      box->resize(BreiteInSeite(seite, p.x(), box->width()), box->height());
       if (mitSymbol && k > 0) {
         auto* bild = new QLabel(seite);
         bild->setPixmap(symbol(k));
@@ -527,8 +563,10 @@ void frmSpielesuche::aufbauen() {
   for (VbCheckBox* box : chkGruKat) box->resize(twipsToPixels(6300), box->height());
   optionen(optSpieleart, kSpieleart, fraAuswahl[2], spalten(8, 405), true,
            [](int k) { return Symbol(Spieleartfarben(k)->suchliste, QString()); }, &frmSpielesuche::optSpieleart_Click);
-  boxen(chkForm, kForm, 10, fraAuswahl[3], spalten(5, 600), true, farbsymbol(QColor(150, 200, 150)),
+  // The forms' left column has the longer texts: it takes more room.
+  boxen(chkForm, kForm, 10, fraAuswahl[3], spalten(5, 600, 3420), true, farbsymbol(QColor(150, 200, 150)),
         &frmSpielesuche::chkForm_Click);
+  for (int k = 0; k < 5; ++k) chkForm[k]->resize(twipsToPixels(3420 - 120 - 60), chkForm[k]->height());
 
   // Place and time side by side.
   auto* lblOrt = new QLabel(QStringLiteral("Ort"), fraAuswahl[4]);
@@ -573,7 +611,7 @@ void frmSpielesuche::aufbauen() {
   boxen(chkAnzahl, kAnzahl, 9, fraAuswahl[6], paare(4300), false, keinSymbol, &frmSpielesuche::chkAnzahl_Click);
   for (auto* feld : {&chkBeteiligung, &chkAnzahl})
     for (VbCheckBox* box : *feld) box->resize(twipsToPixels(1020), box->height());
-  for (VbOptionButton* option : optSpielerzahl) option->resize(twipsToPixels(2000), option->height());
+  for (VbOptionButton* option : optSpielerzahl) option->resize(twipsToPixels(1900), option->height());
 
   boxen(chkSpezial, kSpezial, 3, fraAuswahl[7], spalten(3, 450), true, farbsymbol(QColor(200, 200, 200)),
         &frmSpielesuche::chkSpezial_Click);
@@ -601,6 +639,14 @@ void frmSpielesuche::aufbauen() {
   cmdAbbruch->setToolTip(QStringLiteral(" Spieleauswahl ausblenden "));
   placeTwips(cmdAbbruch, 8445, 4950, 2130, 375);
   connect(cmdAbbruch, &QPushButton::clicked, this, [this] { cmdAbbruch_Click(); });
+
+  // Every caption whole in its control.
+  for (QGroupBox* seite : fraAuswahl) Einpassen(seite->findChildren<QAbstractButton*>());
+  Einpassen(txtInfo, txtInfo->text(), 4);
+  connect(txtInfo, &QLineEdit::textChanged, this, [this, klein](const QString& text) {
+    txtInfo->setFont(klein);
+    Einpassen(txtInfo, text, 4);
+  });
 
   for (Gruppenstand* stand : {&matKat_, &gruKat_, &form_, &ort_, &wann_, &character_, &beteiligung_, &anzahl_, &spezial_})
     stand->arrAuswahl.clear();

@@ -66,13 +66,9 @@ void Blattfenster::cmbMatKat_Click() {
     SetzenEinzelmarke(picMatKat, arrMatKat, r, 15);
     // Outside a file load the number starts with the material's code.
     if (!blnLaden) {
-      if (r == 0) {
-        txtNr->setText(QStringLiteral("M "));
-      } else {
-        txtNr->setText(Nummernpraefix(r));
-        SetzenHintergrundfarbe(txtNr, kRot);
-        lblNrAnpassen->show();
-      }
+      txtNr->setText(Nummernpraefix(r));
+      SetzenHintergrundfarbe(txtNr, kRot);
+      lblNrAnpassen->show();
     }
   }
   strMaterialname = cmbMatKat->text();

@@ -239,7 +239,7 @@ QList<Spiel> Spiele() {
        .spielerzahl = Ab8Ab4,
        .beteiligung = {voll(Alle)},
        .anzahl = {bedingt(Bis5), voll(Sechs10)},
-       .materialtext = "1 Würfel, 1 Tafel Schokolade, Messer und Gabel, Mütze, Schal und Handschuhe",
+       .materialtext = "Würfel, Schokolade, Besteck, Mütze, Schal, Handschuhe",
        .regel = {"Die Spieler sitzen um einen Tisch. In der Mitte liegen eine verpackte Tafel Schokolade, Messer "
                  "und Gabel, Mütze, Schal und Handschuhe. Reihum wird gewürfelt.",
                  "Wer eine Sechs würfelt, zieht Mütze, Schal und Handschuhe an und versucht, die Schokolade mit "
@@ -284,7 +284,7 @@ QList<Spiel> Spiele() {
        .beteiligung = {bedingt(Einzelne)},
        .anzahl = {voll(Sechs10), bedingt(Elf20)},
        .spezial = {2},
-       .materialtext = "20 Korken mit Schrauböse, 1 Wanne Wasser, 2 Stöcke mit Schnur und Drahthaken",
+       .materialtext = "20 Korken mit Schrauböse, 1 Wanne Wasser, 2 Angeln",
        .regel = {"In eine Wanne mit Wasser kommen etwa zwanzig Korken, in die der Spielleiter vorher kleine "
                  "Schrauben mit Öse gedreht hat. Korken mit rotem Punkt zählen doppelt.",
                  "Zwei Spieler treten vor der Gruppe gegeneinander an, jeder mit einer Angel aus Stock, Schnur und "
@@ -304,7 +304,7 @@ QList<Spiel> Spiele() {
        .spielerzahl = Ab4,
        .beteiligung = {voll(Alle)},
        .anzahl = {voll(Bis5)},
-       .materialtext = "pro Spieler 3 kleine und 1 großer Knopf, Kreide oder Papier für die Zielscheibe",
+       .materialtext = "pro Spieler 3 kleine und 1 großer Knopf, Kreide",
        .regel = {"Auf den Tisch wird eine Zielscheibe mit drei Ringen gemalt oder gelegt. Die Spieler sitzen in "
                  "zwei Gruppen an den Schmalseiten.",
                  "Reihum schnippt jeder einen kleinen Knopf, indem er mit dem großen Knopf auf dessen Rand drückt, so "
@@ -349,7 +349,7 @@ QList<Spiel> Spiele() {
        .spielerzahl = Ab6,
        .beteiligung = {voll(Alle)},
        .anzahl = {voll(Sechs10), voll(Elf20)},
-       .materialtext = "pro Gruppe 3 Murmeln, Papprollen, Kartons, Bücher und Klebeband",
+       .materialtext = "pro Gruppe 3 Murmeln, Papprollen, Kartons, Klebeband",
        .regel = {"Jede Gruppe baut in zwanzig Minuten aus Papprollen, Kartons, Büchern und Klebeband eine "
                  "Murmelbahn, die an der Tischkante beginnt und auf dem Boden endet.",
                  "Dann lassen die Gruppen nacheinander ihre drei Murmeln laufen, und der Spielleiter stoppt die Zeit. "
@@ -394,7 +394,7 @@ QList<Spiel> Spiele() {
        .beteiligung = {voll(Alle)},
        .anzahl = {voll(Elf20), voll(Ab21)},
        .spezial = {1, 2},
-       .materialtext = "Kreide, Papierschnipsel, Zettel mit Rätseln, Stifte, ein kleiner Schatz",
+       .materialtext = "Kreide, Schnipsel, Zettel mit Rätseln, Stifte, ein Schatz",
        .regel = {"Zwei Spieler, die Füchse, laufen mit einer Viertelstunde Vorsprung los. Unterwegs markieren sie "
                  "ihren Weg durch das Dorf mit Kreidepfeilen und Papierschnipseln und verstecken an Kreuzungen Zettel "
                  "mit kleinen Rätseln.",
@@ -523,7 +523,7 @@ QList<Spiel> Spiele() {
        .spielerzahl = Ab4,
        .beteiligung = {voll(Alle)},
        .anzahl = {voll(Bis5), voll(Sechs10), bedingt(Elf20)},
-       .materialtext = "1 Tablett, 1 Tuch, 15 bis 20 kleine Gegenstände, Papier und Stifte",
+       .materialtext = "1 Tablett, 1 Tuch, 15 bis 20 kleine Dinge, Papier, Stifte",
        .regel = {"Auf einem Tablett liegen fünfzehn bis zwanzig Gegenstände: Schlüssel, Radiergummi, Löffel, Münze, "
                  "Feder, Streichholzschachtel und was sonst im Haus zu finden ist. Ein Tuch deckt sie zu.",
                  "Der Spielleiter nimmt das Tuch für eine Minute ab. Alle schauen sich die Gegenstände genau an, "
@@ -588,7 +588,7 @@ QList<Spiel> Spiele() {
        .beteiligung = {voll(Alle)},
        .anzahl = {voll(Ab21), bedingt(Elf20)},
        .spezial = {1, 2},
-       .materialtext = "Taschenlampen für die Zöllner, Zettel mit Werten als Schmuggelware, Trillerpfeife",
+       .materialtext = "Taschenlampen, Zettel als Schmuggelware, Trillerpfeife",
        .regel = {"Gespielt wird in einem abgegrenzten Waldstück bei Dunkelheit. Die Gruppe teilt sich in Schmuggler "
                  "und Zöllner, etwa drei zu eins.",
                  "Die Schmuggler bringen ihre Ware, Zettel mit einem Wert, vom Versteck auf der einen Seite zum Lager "
