@@ -7,12 +7,12 @@
 #include "card/Kartenzustand.h"
 #include "card/frmKarteikarte.h"
 #include "games/Datensatz.h"
-#include "hauptfenster_fixture.h"
 #include "platform/filedialog.h"
 #include "platform/modal.h"
 #include "platform/sound.h"
 #include "platform/vberror.h"
 #include "test_datei_helfer.h"
+#include "test_speichern_helfer.h"
 
 #include <csignal>
 #include <cstdio>
@@ -98,14 +98,14 @@ TEST(SicheresSchreiben, ReplacesTheFileWholeOrLeavesItAsItWas) {
   EXPECT_EQ(Dateien(tmp.path()).keys(), QStringList{"karte.tmb"}) << "no temporary file is left";
   EXPECT_EQ(QFile::permissions(datei) & 0x7077, rechte) << "the file keeps its permissions";  // the user bits aside
 
-  // A card reached through a link: the file it points to is written, the
-  // link stays.
+  // A card reached through a link the user made: the file it points to is
+  // written, the link stays.
   QDir(tmp.path()).mkdir("woanders");
   const QString ziel = tmp.filePath("woanders/karte.tmb");
   Schreiben(ziel, "alt");
   const QString verweis = tmp.filePath("verweis.tmb");
   ASSERT_TRUE(QFile::link(ziel, verweis));
-  SchreibenDateiSicher(verweis, "durch den Verweis");
+  SchreibenDateiSicher(verweis, "durch den Verweis", Verweis::Folgen);
   EXPECT_TRUE(QFileInfo(verweis).isSymLink());
   EXPECT_EQ(Inhalt(ziel), "durch den Verweis");
   QFile::remove(verweis);
@@ -150,45 +150,6 @@ TEST(SicheresSchreiben, QuotesInTextsCannotBreakTheCardFile) {
 }
 
 // --- The save commands of the main window -----------------------------------------------------
-
-namespace {
-
-struct Speichern : MitHauptfenster {
-  void SetUp() override {
-    MitHauptfenster::SetUp();
-    strKarteikartenpfad = karten.pfad;
-    Karte = Gelesen(Inhalt(karten(kZeitungsstaffel)));
-    strDateiname.clear();
-    strTxtDateiname.clear();
-    strKarteikartenname.clear();
-    blnBackUp = true;
-    blnMeldungenImmer = false;
-    blnSpezialmeldungen = false;
-    blnSound = true;
-    blnSprache = false;
-    blnOhnePruefung = false;
-    blnSpeichernAbbruch = false;
-    blnGeaendert = true;
-  }
-  void TearDown() override {
-    MitHauptfenster::TearDown();
-    Karte = {};
-    strTxtDateiname.clear();
-    strKarteikartenname.clear();
-    blnGeaendert = blnOhnePruefung = blnSpeichernAbbruch = false;
-  }
-  void Befehl(const char* schluessel) { mdi->tbrHaupttoolbar_ButtonClick(QString::fromLatin1(schluessel)); }
-  QStringList Klaenge() const {
-    QStringList l;
-    for (const auto& p : klang.played) l << QFileInfo(p.file).completeBaseName();
-    return l;
-  }
-
-  Kartenordner karten;
-  platform::RecordingSound klang;
-};
-
-}  // namespace
 
 TEST_F(Speichern, SaveAsWritesTheCardAndItsExportRecordIntoTheChosenFolder) {
   const QString ordner = karten("M 03 Zeitungen");

@@ -65,10 +65,13 @@ inline QMap<QString, QByteArray> Dateien(const QString& ordner) {
 }
 
 // A card folder of the test's own: the sample cards copied into it.
+// `unter` is the folder it is made in (the system's temporary folder when
+// not given).
 struct Kartenordner {
   QTemporaryDir tmp;
   QString pfad = tmp.path() + QStringLiteral("/Tumbolinkarten");
-  Kartenordner() {
+  explicit Kartenordner(const QString& unter = QDir::tempPath())
+      : tmp(unter + QStringLiteral("/tumbolin-tests-XXXXXX")) {
     QDirIterator it(kBeispiele, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
       const QString quelle = it.next();

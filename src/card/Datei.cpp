@@ -24,6 +24,7 @@
 #include "platform/vberror.h"
 #include "shared/Variablen.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,12 +32,19 @@
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSysInfo>
 
 #include <cerrno>
-#include <optional>
+#include <csignal>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
+#include <limits>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 using namespace platform;
 
@@ -332,7 +340,7 @@ QString Ablageordner(const QString& kartenordner, const QString& materialname) {
 }
 
 QString Namensvorschlag(const QString& nummer, const QString& titel) {
-  return SichererDateiname(nummer + QStringLiteral(" ") + titel);
+  return KuerzenKartenname(SichererDateiname(nummer + QStringLiteral(" ") + titel));
 }
 
 bool IstAbgelehnterName(const QString& dateiname) {
@@ -372,36 +380,106 @@ int Dateifehler(int fehler) {
   }
 }
 
-// The file a path names in the end: a link is followed to the file it
-// points to, so that the link stays.
-QString Linkziel(const QString& pfad) {
-  QString ziel = pfad;
-  for (int i = 0; i < 32 && QFileInfo(ziel).isSymLink(); ++i) ziel = QFileInfo(ziel).symLinkTarget();
-  return ziel;
+// The start of the names of the hidden files a save writes before they
+// take their places: ".tumbolin-", this machine, the process, a random
+// number, ".tmp". By machine and process the files of a save that still
+// runs are told from those a killed save left behind.
+const QByteArray kEntwurfsvorsilbe = QByteArrayLiteral(".tumbolin-");
+
+// This machine, as 8 hexadecimal digits: of the card folders on a network
+// drive, each machine knows only whether its own processes run.
+const QByteArray& Rechnerkennung() {
+  static const QByteArray kennung =
+      QCryptographicHash::hash(QSysInfo::machineUniqueId() + '/' + QSysInfo::machineHostName().toUtf8(),
+                               QCryptographicHash::Sha1)
+          .toHex()
+          .left(8);
+  return kennung;
+}
+
+bool ProzessLaeuft(qint64 pid) {
+  if (pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return true;  // not ours to judge
+  return ::kill(pid_t(pid), 0) == 0 || errno != ESRCH;
+}
+
+// Whether a hidden file of a save, named `name` and last written
+// `alter` seconds ago, was left behind: its process on this machine is gone; or
+// it is a day old, from another machine or from a version of the program
+// that named its files without machine and process (".tumbolin-" and 1 to
+// 16 hexadecimal digits). A save takes seconds, so a day leaves a wide
+// margin for a save running elsewhere.
+bool IstZurueckgelassen(const QByteArray& name, qint64 alter) {
+  static const QRegularExpression neu(
+      QStringLiteral("^\\.tumbolin-([0-9a-f]{8})-([1-9][0-9]{0,9})-[0-9a-f]{1,16}\\.tmp$"));
+  static const QRegularExpression alt(QStringLiteral("^\\.tumbolin-[0-9a-f]{1,16}\\.tmp$"));
+  const QString n = QString::fromLatin1(name);
+  const bool alterTag = alter > 24 * 60 * 60;
+  if (const QRegularExpressionMatch m = neu.match(n); m.hasMatch()) {
+    if (m.captured(1).toLatin1() != Rechnerkennung()) return alterTag;
+    return !ProzessLaeuft(m.captured(2).toLongLong());
+  }
+  return alt.match(n).hasMatch() && alterTag;
+}
+
+// A new hidden name of this program in the folder of `ziel`, as `anlegen`
+// makes a file of it (false when it could not); "" with errno set when
+// that fails for another reason than a name taken.
+QByteArray VersteckterName(const QByteArray& ziel, const std::function<bool(const QByteArray&)>& anlegen) {
+  const QByteArray ordner = ziel.left(ziel.lastIndexOf('/') + 1);
+  for (int versuch = 0; versuch < 16; ++versuch) {
+    const QByteArray name = ordner + kEntwurfsvorsilbe + Rechnerkennung() + '-' +
+                            QByteArray::number(qint64(::getpid())) + '-' +
+                            QByteArray::number(QRandomGenerator::global()->generate64(), 16) + ".tmp";
+    if (anlegen(name)) return name;
+    if (errno != EEXIST) break;
+  }
+  return QByteArray();
 }
 
 }  // namespace
 
-Dateientwurf::Dateientwurf(const QString& pfad, const QByteArray& bytes) {
+int AufraeumenEntwuerfe(const QString& ordner) {
+  DIR* verzeichnis = ::opendir(QFile::encodeName(ordner).constData());
+  if (!verzeichnis) return 0;
+  const int fd = ::dirfd(verzeichnis);
+  int entfernt = 0;
+  while (const dirent* eintrag = ::readdir(verzeichnis)) {
+    const QByteArray name(eintrag->d_name);
+    if (!name.startsWith(kEntwurfsvorsilbe)) continue;
+    // Only a plain file: a link or a folder of that name is not ours.
+    struct stat st {};
+    if (::fstatat(fd, eintrag->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (!IstZurueckgelassen(name, qint64(::time(nullptr)) - qint64(st.st_mtime))) continue;
+    if (::unlinkat(fd, eintrag->d_name, 0) == 0) ++entfernt;
+  }
+  ::closedir(verzeichnis);
+  return entfernt;
+}
+
+Dateientwurf::Dateientwurf(const QString& pfad, const QByteArray& bytes, Verweis verweis) {
   if (pfad.isEmpty()) raiseError(err::PathFileAccessError);
-  const QFileInfo info(Linkziel(pfad));
+  // A link is followed only to an existing file, and only where asked;
+  // otherwise the file takes the place of the link, in the link's folder.
+  QString ziel = pfad;
+  if (const QFileInfo info(pfad); verweis == Verweis::Folgen && info.isSymLink() && info.isFile())
+    ziel = info.canonicalFilePath();
+  const QFileInfo info(ziel);
   if (!info.absoluteDir().exists()) raiseError(err::PathNotFound);
-  if (info.isDir()) raiseError(err::PathFileAccessError);
-  if (info.exists() && !info.isWritable()) raiseError(err::PermissionDenied);
   ziel_ = QFile::encodeName(info.absoluteFilePath());
+  struct stat alt {};
+  const bool vorhanden = ::lstat(ziel_.constData(), &alt) == 0;
+  if (vorhanden && S_ISDIR(alt.st_mode)) raiseError(err::PathFileAccessError);
+  if (vorhanden && S_ISREG(alt.st_mode) && ::access(ziel_.constData(), W_OK) != 0) raiseError(err::PermissionDenied);
+
+  AufraeumenEntwuerfe(info.absolutePath());
 
   // A hidden file of its own beside the destination.
   int fd = -1;
-  for (int versuch = 0; fd < 0; ++versuch) {
-    entwurf_ = QFile::encodeName(info.absolutePath()) + "/.tumbolin-" +
-               QByteArray::number(QRandomGenerator::global()->generate64(), 16) + ".tmp";
-    fd = ::open(entwurf_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && (errno != EEXIST || versuch >= 16)) {
-      const int fehler = errno;
-      entwurf_.clear();
-      raiseError(Dateifehler(fehler));
-    }
-  }
+  entwurf_ = VersteckterName(ziel_, [&](const QByteArray& name) {
+    fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    return fd >= 0;
+  });
+  if (fd < 0) raiseError(Dateifehler(errno));
   auto scheitern = [&](int fehler) {
     if (fd >= 0) ::close(fd);
     ::unlink(entwurf_.constData());
@@ -410,8 +488,7 @@ Dateientwurf::Dateientwurf(const QString& pfad, const QByteArray& bytes) {
   };
   // A folder that keeps no permissions (a memory stick) refuses them; the
   // file is the same without.
-  struct stat alt {};
-  if (::stat(ziel_.constData(), &alt) == 0) (void)::fchmod(fd, alt.st_mode & 07777);
+  if (vorhanden && S_ISREG(alt.st_mode)) (void)::fchmod(fd, alt.st_mode & 07777);
 
   // Every byte, or the reason why not: a write may take only part of what
   // it is given, and the rest must follow.
@@ -431,12 +508,32 @@ Dateientwurf::Dateientwurf(const QString& pfad, const QByteArray& bytes) {
 
 Dateientwurf::~Dateientwurf() {
   if (!eingesetzt_ && !entwurf_.isEmpty()) ::unlink(entwurf_.constData());
+  if (!altes_.isEmpty()) ::unlink(altes_.constData());
+}
+
+void Dateientwurf::altesFesthalten() {
+  if (!altes_.isEmpty()) return;
+  struct stat st {};
+  if (::lstat(ziel_.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+  // A file system without links (a memory stick) keeps nothing: the file
+  // goes when it is replaced, as it would anyway.
+  altes_ = VersteckterName(ziel_, [&](const QByteArray& name) {
+    return ::link(ziel_.constData(), name.constData()) == 0;
+  });
 }
 
 void Dateientwurf::einsetzen() {
+  umbenennen();
+  ordnerSichern();
+}
+
+void Dateientwurf::umbenennen() {
   if (eingesetzt_ || entwurf_.isEmpty()) raiseError(err::BadFileNameOrNumber);
   if (::rename(entwurf_.constData(), ziel_.constData()) != 0) raiseError(Dateifehler(errno));
   eingesetzt_ = true;
+}
+
+void Dateientwurf::ordnerSichern() const {
   // The new name on the disk as well; the file is in place either way.
   const QByteArray ordner = ziel_.left(ziel_.lastIndexOf('/') + 1);
   const int fd = ::open(ordner.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -446,7 +543,9 @@ void Dateientwurf::einsetzen() {
   }
 }
 
-void SchreibenDateiSicher(const QString& pfad, const QByteArray& bytes) { Dateientwurf(pfad, bytes).einsetzen(); }
+void SchreibenDateiSicher(const QString& pfad, const QByteArray& bytes, Verweis verweis) {
+  Dateientwurf(pfad, bytes, verweis).einsetzen();
+}
 
 Karteikartensatz OhneAnfuehrungszeichen(const Karteikartensatz& satz) {
   Karteikartensatz s = satz;
@@ -501,23 +600,79 @@ QString HinweisNichtHaltbareZeichen(const QStringList& zeichen) {
 
 namespace {
 
-// Writes a card file or export record whole, its backup first: the new
-// file is on the disk beside the old one before the backup is made, and
-// it replaces the old one only when the backup was made. Whatever fails is
-// reported with the location `ort` (the backup's as "DATEI : BackUp"),
-// and then the old file and its backup are as they were.
-bool SchreibenMitSicherung(const QString& ziel, const QByteArray& bytes, const QString& ort) {
-  std::optional<Dateientwurf> entwurf;
-  if (tryRun([&] { entwurf.emplace(ziel, bytes); }) != 0) {
-    MeldenFehler(ort);
+// A file a save writes: where, what, and the location its errors are
+// reported with.
+struct Schreibziel {
+  QString pfad;
+  QByteArray bytes;
+  QString ort;
+  Verweis verweis = Verweis::Ersetzen;
+};
+
+// What became of the second file of SchreibenMitSicherung.
+enum class Zweiter {
+  Offen,       // not written: left to a save of its own, which reports why
+  Eingesetzt,  // in place
+  Gemeldet,    // its backup failed, and that was reported
+};
+
+// Writes a card file or export record whole, its backup first, and with
+// it, when given, a second file (the card's export record): both new
+// files are on the disk beside the old ones before the backups are made,
+// and they replace the old ones one right after the other once the
+// backups are made, so that a save cut short leaves both old or both new.
+// Whatever fails in the first file is reported with its location `ort`
+// (the backup's as "DATEI : BackUp"), and then the old files and their
+// backups are as they were. The second file does not hold up the first;
+// `stand` tells what became of it.
+bool SchreibenMitSicherung(const Schreibziel& datei, const Schreibziel* zweiter = nullptr, Zweiter* stand = nullptr) {
+  std::optional<Dateientwurf> entwurf, zweiterEntwurf;
+  if (stand) *stand = Zweiter::Offen;
+  if (tryRun([&] { entwurf.emplace(datei.pfad, datei.bytes, datei.verweis); }) != 0) {
+    MeldenFehler(datei.ort);
     return false;
   }
-  if (!BackUp(ziel)) return false;
-  if (tryRun([&] { entwurf->einsetzen(); }) != 0) {
-    MeldenFehler(ort);
+  if (zweiter) tryRun([&] { zweiterEntwurf.emplace(zweiter->pfad, zweiter->bytes, zweiter->verweis); });
+  if (!BackUp(datei.pfad)) return false;
+  bool zweiterGemeldet = false;
+  if (zweiterEntwurf && !BackUp(zweiter->pfad)) {
+    zweiterEntwurf.reset();
+    zweiterGemeldet = true;
+  }
+  // The old files kept alive meanwhile: the two renames need not free
+  // them, and follow each other at once.
+  entwurf->altesFesthalten();
+  if (zweiterEntwurf) zweiterEntwurf->altesFesthalten();
+  if (tryRun([&] { entwurf->umbenennen(); }) != 0) {
+    MeldenFehler(datei.ort);
     return false;
   }
+  if (zweiterEntwurf && tryRun([&] { zweiterEntwurf->umbenennen(); }) != 0) zweiterEntwurf.reset();
+  entwurf->ordnerSichern();
+  if (zweiterEntwurf) zweiterEntwurf->ordnerSichern();
+  if (stand) *stand = zweiterEntwurf ? Zweiter::Eingesetzt : zweiterGemeldet ? Zweiter::Gemeldet : Zweiter::Offen;
   return true;
+}
+
+// While a save command that writes the card file and its export record
+// runs (SpeichernMitDatensatz), the card's save writes the export record
+// with it, and SpeichernDatenbanksatz then only tells so.
+struct {
+  bool aktiv = false;
+  Zweiter stand = Zweiter::Offen;
+} datensatzMitKarte;
+
+// Tells that the card file's name, typed in the save dialog, is longer
+// than a file name may be; nothing is written.
+void MeldenZuLangenNamen(const QString& pfad) {
+  QString name = Dateiteil(pfad);
+  if (name.size() > 60) name = name.left(57) + QStringLiteral("...");
+  ZeigenMeldung(0, 3,
+                QStringLiteral("Der Dateiname") + kCrLf + QStringLiteral("[ ") + name + QStringLiteral(" ]") + kCrLf +
+                    QStringLiteral("ist zu lang!") + kCrLf + kCrLf +
+                    QStringLiteral("Ich habe die Tumbolinkarte noch nicht gespeichert.") + kCrLf +
+                    QStringLiteral("Nimm bitte einen kürzeren Namen."),
+                11, QStringLiteral("OK - ich nehme einen kürzeren"));
 }
 
 // Tells, before the card is written, which typed characters its file
@@ -563,12 +718,23 @@ void SchreibenKarteikarte() {
   // A card opened from a backup file is said so, and saved beside it.
   const QString getippt = strDateiname;
   const QString vollstaendig = MitKartenendung(getippt);
+  if (!PasstKartenname(vollstaendig)) {
+    MeldenZuLangenNamen(vollstaendig);
+    return;  // the card stays marked changed
+  }
   const QString ziel = findCaseInsensitive(vollstaendig);
   if (Sicherungsart(getippt, blnBackUp) == Sicherung::BackUpGeoeffnet) BackUp(getippt);
   if (vollstaendig != getippt) MsgBox(QStringLiteral("Dateiname = ") + kCrLf + ziel, vbOKOnly);
   HinweisenNichtHaltbareZeichen();
-  if (!SchreibenMitSicherung(ziel, Karteikartendatei(OhneAnfuehrungszeichen(Karte)),
-                             QStringLiteral("DATEI : SchreibenKarteikarte")))
+  // A link the user made from the card's name to a card file elsewhere is
+  // written through; the export record and the backups stay beside the
+  // name.
+  const Schreibziel karte{ziel, Karteikartendatei(OhneAnfuehrungszeichen(Karte)),
+                          QStringLiteral("DATEI : SchreibenKarteikarte"), Verweis::Folgen};
+  const Schreibziel datensatz{findCaseInsensitive(Exportdateiname(ziel)),
+                              SchreibenDatensatz(OhneAnfuehrungszeichen(Karte)),
+                              QStringLiteral("DATEI : SpeichernDatenbanksatz")};
+  if (!SchreibenMitSicherung(karte, datensatzMitKarte.aktiv ? &datensatz : nullptr, &datensatzMitKarte.stand))
     return;  // the card stays marked changed
 
   strDateiname = ziel;
@@ -625,8 +791,11 @@ void SpeichernDatenbanksatz() {
   if (blnSpezialmeldungen) MsgBox(QStringLiteral("Pfad für Karteikartendaten : ") + strTxtDateiname, vbOKOnly);
   if (strTxtDateiname.isEmpty()) return;
   strTxtDateiname = findCaseInsensitive(strTxtDateiname);
-  if (!SchreibenMitSicherung(strTxtDateiname, SchreibenDatensatz(OhneAnfuehrungszeichen(Karte)),
-                             QStringLiteral("DATEI : SpeichernDatenbanksatz")))
+  const Zweiter mitKarte = std::exchange(datensatzMitKarte.stand, Zweiter::Offen);
+  if (mitKarte == Zweiter::Gemeldet) return;
+  if (mitKarte == Zweiter::Offen &&
+      !SchreibenMitSicherung({strTxtDateiname, SchreibenDatensatz(OhneAnfuehrungszeichen(Karte)),
+                              QStringLiteral("DATEI : SpeichernDatenbanksatz")}))
     return;
   AbspielenSound(QStringLiteral("gesichert"));
   ZeigenMeldung(1, 0,
@@ -645,8 +814,20 @@ bool FragenSpeichernVorWechsel() {
                            QStringLiteral("Du hast wahrscheinlich eine Änderung an der aktuellen Tumbolinkarte ") +
                                QStringLiteral("vorgenommen.")))
     return true;
-  SchreibenKarteikarte();
-  if (blnSpeichernAbbruch) return false;
-  SpeichernDatenbanksatz();
-  return true;
+  SpeichernMitDatensatz(false);
+  return !blnSpeichernAbbruch;
+}
+
+void SpeichernMitDatensatz(bool unter) {
+  datensatzMitKarte.aktiv = true;
+  datensatzMitKarte.stand = Zweiter::Offen;
+  const auto ende = qScopeGuard([] {
+    datensatzMitKarte.aktiv = false;
+    datensatzMitKarte.stand = Zweiter::Offen;
+  });
+  if (unter)
+    SpeichernKarteikarte();
+  else
+    SchreibenKarteikarte();
+  SpeichernDatenbanksatz();  // nothing when no card file was written
 }

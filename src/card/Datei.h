@@ -87,6 +87,14 @@ enum class Sicherung {
 };
 Sicherung Sicherungsart(const QString& strDatei, bool backUp);
 
+// How a destination that is a symbolic link is written.
+enum class Verweis {
+  Ersetzen,  // the file takes the link's place in the link's folder
+  Folgen,    // a link that ends at an existing file is written through
+             // (a card file the user linked to its name); any other is
+             // replaced
+};
+
 // A file written whole beside its destination, as a hidden file of its
 // own in the same folder with its bytes on the disk, that takes the
 // destination's place only when it is put in: a file that could not be
@@ -95,25 +103,43 @@ Sicherung Sicherungsart(const QString& strDatei, bool backUp);
 // that name), 70 when it may not be written, 61 when the disk is full or a
 // file-size limit is reached, 57 or 75 for other failures; every short
 // write and every failed sync or close counts. The hidden file goes with
-// the object unless it was put in.
+// the object unless it was put in. Hidden files that killed saves left in
+// the folder go first (AufraeumenEntwuerfe).
 class Dateientwurf {
  public:
-  Dateientwurf(const QString& pfad, const QByteArray& bytes);
+  Dateientwurf(const QString& pfad, const QByteArray& bytes, Verweis verweis = Verweis::Ersetzen);
   ~Dateientwurf();
   Dateientwurf(const Dateientwurf&) = delete;
   Dateientwurf& operator=(const Dateientwurf&) = delete;
-  // Puts the written file in the destination's place; raises as above
-  // when it cannot, and the destination stays as it was.
+  // Puts the written file in the destination's place with its new name on
+  // the disk; raises as above when it cannot, and the destination stays
+  // as it was.
   void einsetzen();
+  // The two halves of einsetzen, so that two files can take their places
+  // one right after the other.
+  void umbenennen();
+  void ordnerSichern() const;
+  // Keeps the destination's present file under a hidden name of its own
+  // until the object goes, so that putting the new one in need not free
+  // the old one's space; that waits until after.
+  void altesFesthalten();
 
  private:
-  QByteArray ziel_, entwurf_;
+  QByteArray ziel_, entwurf_, altes_;
   bool eingesetzt_ = false;
 };
 
+// Removes from the folder the hidden files of saves that were killed
+// before they put them in: only files named as Dateientwurf names them,
+// and of those only the ones whose process on this machine is gone, or
+// that are a day old (from another machine, or named by an earlier
+// version without machine and process). A save running now keeps its
+// files. Returns how many went.
+int AufraeumenEntwuerfe(const QString& ordner);
+
 // Writes the bytes to the file as a whole or not at all (a Dateientwurf put
 // in at once); raises as Dateientwurf does.
-void SchreibenDateiSicher(const QString& pfad, const QByteArray& bytes);
+void SchreibenDateiSicher(const QString& pfad, const QByteArray& bytes, Verweis verweis = Verweis::Ersetzen);
 
 // The record as it goes into the card file and the export record: a double
 // quote inside a text would end its item early when read back, so it is

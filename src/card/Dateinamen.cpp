@@ -4,6 +4,7 @@
 #include "platform/seqfile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 const QStringList& Materialordner() {
@@ -121,6 +122,24 @@ QString Sicherungsname(const QString& strDatei) {
   return QString();
 }
 
+bool PasstKartenname(const QString& kartendatei) {
+  constexpr qsizetype kGrenze = 255;  // bytes in one file name
+  const QString karte = kartendatei.mid(kartendatei.lastIndexOf(QLatin1Char('/')) + 1);
+  const QString datensatz = Exportdateiname(karte);
+  for (const QString& name : {karte, datensatz, Sicherungsname(karte), Sicherungsname(datensatz)})
+    if (QFile::encodeName(name).size() > kGrenze) return false;
+  return true;
+}
+
+QString KuerzenKartenname(const QString& name) {
+  const QString endung = QStringLiteral(".tmb");
+  QString n = name;
+  if (PasstKartenname(n + endung)) return n;
+  while (!n.isEmpty() && !PasstKartenname(n + endung)) n.chop(n.size() >= 2 && n.back().isLowSurrogate() ? 2 : 1);
+  while (n.endsWith(QLatin1Char(' '))) n.chop(1);
+  return n;
+}
+
 Listendatei DateiAusListeneintrag(const QString& listeneintrag, const QString& kartenordner) {
   QString eintrag = listeneintrag.trimmed() + QStringLiteral(".tmb");
   if (eintrag.contains(QLatin1String("  :  ")))
@@ -129,7 +148,8 @@ Listendatei DateiAusListeneintrag(const QString& listeneintrag, const QString& k
     eintrag.replace(QLatin1String(" : "), QLatin1String(" "));
   QString code = eintrag.left(4);
   const QString ordner = SichererDateiname(ErmittelnMaterialordner(code));
-  const QString datei = SichererDateiname(eintrag.trimmed());
+  QString datei = SichererDateiname(eintrag.trimmed());
+  if (!PasstKartenname(datei)) datei = KuerzenKartenname(datei.chopped(4)) + QStringLiteral(".tmb");  // as it was saved
   const QString pfad = platform::joinPath(platform::joinPath(kartenordner, ordner), datei);
   return {eintrag, platform::findCaseInsensitive(pfad)};
 }

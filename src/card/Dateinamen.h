@@ -55,6 +55,18 @@ QString Exportdateiname(const QString& strDateiname);
 // extension, then "_TMB.BAK" or "_TXT.BAK"; "" for any other file.
 QString Sicherungsname(const QString& strDatei);
 
+// Whether a card file's name (its path or the name alone, with ".tmb")
+// can be saved: the name and those of its export record and of their
+// backups beside it stay within the file system's 255 bytes a name, in
+// the encoding of file names (UTF-8 here). A backup's name is 4 bytes
+// longer than its file's.
+bool PasstKartenname(const QString& kartendatei);
+
+// A card file's name without ".tmb" ("M 03-11 Blinde Kuh"), cut short at
+// its end until it passes PasstKartenname with ".tmb": the number and the
+// start of the title stay. A name that passes comes back as it is.
+QString KuerzenKartenname(const QString& name);
+
 // The card file of a game list entry ("M 03-11 : Blinde Kuh" or with two
 // blanks on each side of the colon): the file name and the folder under
 // the card folder; the code of a number without material category names a

@@ -44,6 +44,11 @@ void SchreibenKarteikarte();
 void SpeichernKarteikarte();
 // Writes the export record of the current card file.
 void SpeichernDatenbanksatz();
+// Save (SchreibenKarteikarte, then SpeichernDatenbanksatz when the card
+// file was written) or, with `unter`, save as (SpeichernKarteikarte, then
+// SpeichernDatenbanksatz): the card file and its export record are both
+// written to the disk before either replaces its old file.
+void SpeichernMitDatensatz(bool unter);
 // Tiles the four sheet windows two by two.
 void AnordnenVierKarteikarten();
 // The designer's discard button (asks when the card is changed, then closes

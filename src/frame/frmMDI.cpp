@@ -532,11 +532,9 @@ void frmMDI::tbrHaupttoolbar_ButtonClick(const QString& key) {
   } else if (key == QLatin1String("schliessen")) {
     frmKarteikarte_cmdAbbrechen_Click();
   } else if (key == QLatin1String("speichernblau")) {
-    SchreibenKarteikarte();
-    if (!blnSpeichernAbbruch) SpeichernDatenbanksatz();
+    SpeichernMitDatensatz(false);
   } else if (key == QLatin1String("speichernunter")) {
-    SpeichernKarteikarte();
-    SpeichernDatenbanksatz();
+    SpeichernMitDatensatz(true);
   } else if (key == QLatin1String("drucken")) {
     Integer art = 1;
     DruckenKarteikarte(art, Formular(QStringLiteral("frmKarteikarte")));
@@ -600,10 +598,7 @@ void frmMDI::mnuDatei_Click(Integer index) {
     case 4:
       if (QWidget* designer = GeladenesFenster(QStringLiteral("frmKarteikarte"))) SchliessenFenster(designer);
       break;
-    case 6:
-      SchreibenKarteikarte();
-      if (!blnSpeichernAbbruch) SpeichernDatenbanksatz();
-      break;
+    case 6: SpeichernMitDatensatz(false); break;
     case 7: SpeichernKarteikarte(); break;
     case 11: BeendenProgramm(); break;
     default: break;
