@@ -5,6 +5,7 @@
 #include "frame/Hauptfenster.h"
 #include "frame/Kindfenster.h"
 #include "frame/Mail.h"
+#include "frame/frmBrowser.h"
 #include "frame/Meldung.h"
 #include "frame/Nachbarn.h"
 #include "platform/paths.h"
@@ -576,7 +577,7 @@ void frmMDI::tbrHaupttoolbar_ButtonClick(const QString& key) {
   } else if (key == QLatin1String("ende")) {
     BeendenProgramm();
   } else if (key == QLatin1String("internet")) {
-    ZeigenVorne(&Formular(QStringLiteral("frmHomepage")));
+    mnuInternet_Click();
   } else if (key == QLatin1String("email")) {
     SchreibenMailAnAutor(this);
   } else if (key == QLatin1String("programm")) {
@@ -685,7 +686,9 @@ void frmMDI::mnuAnleitung_Click(Integer index) {
 }
 
 void frmMDI::mnuAutor_Click() { ZeigenProgrammautor(); }
-void frmMDI::mnuInternet_Click() { ZeigenVorne(&Formular(QStringLiteral("frmHomepage"))); }
+void frmMDI::mnuInternet_Click() {
+  if (PruefenBrowser()) ZeigenVorne(&Formular(QStringLiteral("frmHomepage")));
+}
 void frmMDI::mnueMail_Click() { SchreibenMailAnAutor(this); }
 void frmMDI::mnuEndeEnde_Click() { BeendenProgramm(); }
 
