@@ -18,7 +18,9 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <memory>
 
 using platform::ScriptedAnswers;
 using platform::ScriptedWebBrowser;
@@ -266,5 +268,12 @@ TEST_F(OhneBrowsermodul, ViewerAndWebPageWindowGiveANoticeAndOpenNothing) {
     EXPECT_EQ(GeladenesFenster("frmBrowser"), nullptr);
     EXPECT_EQ(GeladenesFenster("frmHomepage"), nullptr);
     EXPECT_FALSE(Befehle::instanz().knopfAktiv(kKnopfAnleitung));
+    // A control made all the same says so and opens nothing.
+    std::unique_ptr<platform::WebBrowser> ersatz(platform::createWebBrowser(nullptr));
+    QSignalSpy status(ersatz.get(), &platform::WebBrowser::StatusTextChange);
+    ersatz->Navigate("https://example.org/");
+    ASSERT_EQ(status.size(), 1);
+    EXPECT_EQ(status[0][0].toString(), antworten.asked()[0].text);
+    EXPECT_EQ(ersatz->LocationURL(), "");
   }
 }
