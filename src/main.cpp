@@ -1,18 +1,16 @@
 // The program starts into its main window.
 #include "frame/frmMDI.h"
+#include "platform/erstemalung.h"
 #include "platform/germanlocale.h"
 #include "platform/sound.h"
+#include "platform/webengine.h"
 
 #include <QApplication>
-#include <unistd.h>
 
 int main(int argc, char* argv[]) {
-  // The help viewer and the web page window embed a web engine, which
-  // wants its contexts shared from the start; run by root, the engine's
-  // sandbox refuses to start unless it is switched off.
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-  if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
+  // The help viewer and the web page window load the web engine when they
+  // first open; what it needs from the start is set now.
+  platform::prepareWebEngine();
   // German whatever the system's locale: the dialogs, dates and numbers
   // of Qt and the web engine's controls, like the program.
   QApplication app(argc, argv);
@@ -21,6 +19,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Tumbolin"));
   auto* hauptfenster = new frmMDI;
   hauptfenster->setAttribute(Qt::WA_DeleteOnClose);
+  platform::endAfterFirstPaint(hauptfenster);  // only for the benchmark
   hauptfenster->show();
   return app.exec();
 }

@@ -1,6 +1,7 @@
-// The help viewer: the notice for a missing manual, the viewer's place,
-// size and caption, reuse of one window, the toolbar button it switches,
-// and the two manuals the build writes into the program folder.
+// The help viewer: the notices for a missing manual and a missing web
+// engine module, the viewer's place, size and caption, reuse of one window,
+// the toolbar button it switches, and the two manuals the build writes into
+// the program folder.
 
 #include "frame/Befehle.h"
 #include "frame/Kindfenster.h"
@@ -11,12 +12,15 @@
 #include "platform/paths.h"
 #include "platform/twips.h"
 #include "platform/webbrowser.h"
+#include "platform/webengine.h"
 
 #include <QDir>
 #include <QFile>
 #include <QMdiArea>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <memory>
 
 using platform::ScriptedAnswers;
 using platform::ScriptedWebBrowser;
@@ -207,5 +211,69 @@ TEST(Anleitungen, BothManualsArePdfDocumentsInTheProgramFolder) {
     // Page objects, not the page tree ("/Type /Pages").
     static const QRegularExpression seite("/Type\\s*/Page(?![A-Za-z])");
     EXPECT_GE(QString::fromLatin1(inhalt).count(seite), a.mindestensSeiten);
+  }
+}
+
+// Without a working web engine module in the program folder neither the
+// help viewer nor the web page window opens: a notice names the module and
+// why it cannot start, in German, and nothing crashes.
+class OhneBrowsermodul : public MitHauptfenster {
+ protected:
+  void SetUp() override {
+    MitHauptfenster::SetUp();
+    vorher_ = platform::programFolder();
+    strSpielepfad = ordner_.path();
+    QDir().mkpath(strSpielepfad + "/Hilfe");
+    QFile f(Anleitungspfad(kAnleitungProgramm));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("%PDF-1.4\n");
+  }
+  void TearDown() override {
+    platform::setProgramFolder(vorher_);
+    MitHauptfenster::TearDown();
+  }
+
+ private:
+  QTemporaryDir ordner_;
+  QString vorher_;
+};
+
+TEST_F(OhneBrowsermodul, ViewerAndWebPageWindowGiveANoticeAndOpenNothing) {
+  const struct {
+    const char* fall;
+    QByteArray inhalt;  // null: no file
+    QString grund;
+  } faelle[] = {{"missing", {}, "Die Datei ist nicht vorhanden."},
+                {"not a library", "kein Modul", "Die Datei lässt sich nicht laden: "}};
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.fall);
+    QTemporaryDir programm;
+    platform::setProgramFolder(programm.path());
+    if (!fall.inhalt.isNull()) {
+      QFile modul(platform::webEngineModulePath());
+      ASSERT_TRUE(modul.open(QIODevice::WriteOnly));
+      modul.write(fall.inhalt);
+    }
+    ScriptedAnswers antworten;
+    OeffnenHilfeProgramm();
+    mdi->mnuInternet_Click();
+    ASSERT_EQ(antworten.asked().size(), 2);
+    for (const platform::ModalRequest& m : antworten.asked()) {
+      EXPECT_EQ(m.kind, "frmMeldung");
+      EXPECT_TRUE(m.text.startsWith("Den Browser des Programms kann ich nicht starten:\r\n" + programm.path() +
+                                    "/tumbolin-webengine.so\r\n" + fall.grund))
+          << m.text.toStdString();
+      EXPECT_EQ(m.details.value("knopf").toString(), "Dann brich ab !");
+    }
+    EXPECT_EQ(GeladenesFenster("frmBrowser"), nullptr);
+    EXPECT_EQ(GeladenesFenster("frmHomepage"), nullptr);
+    EXPECT_FALSE(Befehle::instanz().knopfAktiv(kKnopfAnleitung));
+    // A control made all the same says so and opens nothing.
+    std::unique_ptr<platform::WebBrowser> ersatz(platform::createWebBrowser(nullptr));
+    QSignalSpy status(ersatz.get(), &platform::WebBrowser::StatusTextChange);
+    ersatz->Navigate("https://example.org/");
+    ASSERT_EQ(status.size(), 1);
+    EXPECT_EQ(status[0][0].toString(), antworten.asked()[0].text);
+    EXPECT_EQ(ersatz->LocationURL(), "");
   }
 }

@@ -43,10 +43,18 @@ void OeffnenHilfe(const QString& strDatei) {
                   QStringLiteral("Dann brich ab !"));
     return;
   }
+  if (!PruefenBrowser()) return;
   auto* hilfe = qobject_cast<frmBrowser*>(&Formular(QStringLiteral("frmBrowser")));
   if (!hilfe) raiseError(err::ObjectRequired);
   hilfe->brwWebBrowser->Navigate2(QStringLiteral("file://") + pfad);
   ZeigenVorne(hilfe);
+}
+
+bool PruefenBrowser() {
+  QString grund;
+  if (webBrowserAvailable(&grund)) return true;
+  ZeigenMeldung(0, 0, webBrowserMissingText(grund), 1, QStringLiteral("Dann brich ab !"));
+  return false;
 }
 
 void OeffnenHilfeProgramm() { OeffnenHilfe(kAnleitungProgramm); }

@@ -29,6 +29,11 @@ QString Anleitungspfad(const QString& strDatei);
 // nothing.
 void OeffnenHilfe(const QString& strDatei);
 
+// Whether the browser control of the help viewer and the web page window
+// can be made; a notice when it cannot (the program folder lacks the web
+// engine module, or it does not load), and nothing opens.
+bool PruefenBrowser();
+
 class frmBrowser : public QWidget {
   Q_OBJECT
  public:

@@ -7,6 +7,7 @@
 #include "frame/Mail.h"
 #include "frame/Meldung.h"
 #include "frame/Nachbarn.h"
+#include "frame/frmBrowser.h"
 #include "platform/paths.h"
 #include "platform/printer.h"
 #include "platform/registry.h"
@@ -574,7 +575,7 @@ void frmMDI::tbrHaupttoolbar_ButtonClick(const QString& key) {
   } else if (key == QLatin1String("ende")) {
     BeendenProgramm();
   } else if (key == QLatin1String("internet")) {
-    ZeigenVorne(&Formular(QStringLiteral("frmHomepage")));
+    mnuInternet_Click();
   } else if (key == QLatin1String("email")) {
     SchreibenMailAnAutor(this);
   } else if (key == QLatin1String("programm")) {
@@ -680,7 +681,9 @@ void frmMDI::mnuAnleitung_Click(Integer index) {
 }
 
 void frmMDI::mnuAutor_Click() { ZeigenProgrammautor(); }
-void frmMDI::mnuInternet_Click() { ZeigenVorne(&Formular(QStringLiteral("frmHomepage"))); }
+void frmMDI::mnuInternet_Click() {
+  if (PruefenBrowser()) ZeigenVorne(&Formular(QStringLiteral("frmHomepage")));
+}
 void frmMDI::mnueMail_Click() { SchreibenMailAnAutor(this); }
 void frmMDI::mnuEndeEnde_Click() { BeendenProgramm(); }
 

@@ -17,8 +17,8 @@ namespace platform {
 
 // German as the program's default locale, and the German translations of
 // Qt's texts (widgets and dialogs, printing, sound, web engine) installed
-// in the application; the web engine takes its language from the default
-// locale when it starts. Returns the translation catalogues that could not
+// in the application; the web engine, loaded later from its module, takes
+// its language from the default locale when it starts. Returns the translation catalogues that could not
 // be loaded ("qtbase", ...).
 QStringList installGerman(QCoreApplication& app);
 

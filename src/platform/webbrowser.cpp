@@ -1,16 +1,11 @@
 #include "platform/webbrowser.h"
 
 #include "platform/vberror.h"
+#include "platform/webengine.h"
 
 #include <QFileInfo>
+#include <QLabel>
 #include <QVBoxLayout>
-#include <QWebEngineHistory>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineScript>
-#include <QWebEngineScriptCollection>
-#include <QWebEngineSettings>
-#include <QWebEngineView>
 #include <utility>
 
 namespace platform {
@@ -20,35 +15,6 @@ namespace {
 std::function<WebBrowser*(QWidget*)>& factory() {
   static std::function<WebBrowser*(QWidget*)> f;
   return f;
-}
-
-// A view that opens links meant for a new window in itself: the web page
-// window has no second window to offer.
-class EinFensterAnsicht : public QWebEngineView {
- public:
-  using QWebEngineView::QWebEngineView;
-
- protected:
-  QWebEngineView* createWindow(QWebEnginePage::WebWindowType) override { return this; }
-};
-
-// The engine's PDF viewer opens with its pane of page pictures beside the
-// page unless its own storage says the pane was closed: a script of the
-// profile, which also runs in the viewer's frame, says so before the viewer
-// starts.
-void OhneSeitenleiste(QWebEngineProfile* profil) {
-  const QString name = QStringLiteral("Tumbolin: PDF ohne Seitenleiste");
-  if (!profil || !profil->scripts()->find(name).isEmpty()) return;
-  QWebEngineScript skript;
-  skript.setName(name);
-  skript.setInjectionPoint(QWebEngineScript::DocumentCreation);
-  skript.setRunsOnSubFrames(true);
-  skript.setWorldId(QWebEngineScript::MainWorld);
-  skript.setSourceCode(QStringLiteral(
-      "if (location.protocol === 'chrome-extension:') {"
-      "  try { localStorage.setItem('sidenavCollapsed', '1'); } catch (e) {}"
-      "}"));
-  profil->scripts()->insert(skript);
 }
 
 [[noreturn]] void keineSeite(const char* methode) {
@@ -123,54 +89,85 @@ void WebBrowser::Navigate(const QString& url) {
 
 void WebBrowser::Navigate2(const QString& url) { Navigate(url); }
 
+namespace {
+
+// The control without the web engine module: it says so and opens nothing.
+class OhneBrowser : public WebBrowser {
+ public:
+  OhneBrowser(const QString& grund, QWidget* parent) : WebBrowser(parent), text_(webBrowserMissingText(grund)) {
+    auto* layout = new QVBoxLayout(this);
+    auto* label = new QLabel(QString(text_).remove(QLatin1Char('\r')), this);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignCenter);
+    layout->addWidget(label);
+  }
+  void GoBack() override { keineSeite("GoBack"); }
+  void GoForward() override { keineSeite("GoForward"); }
+  void Stop() override {}
+  void Refresh() override {}
+  QString LocationName() const override { return {}; }
+  QString LocationURL() const override { return {}; }
+
+ protected:
+  void open(const QUrl&) override { emit StatusTextChange(text_); }
+
+ private:
+  QString text_;
+};
+
+}  // namespace
+
 WebBrowser* createWebBrowser(QWidget* parent) {
   if (factory()) return factory()(parent);
-  return new EngineWebBrowser(parent);
+  QString grund;
+  if (WebEngine* engine = webEngine(&grund)) return new EngineWebBrowser(*engine, parent);
+  return new OhneBrowser(grund, parent);
+}
+
+bool webBrowserAvailable(QString* reason) { return factory() || webEngine(reason); }
+
+QString webBrowserMissingText(const QString& reason) {
+  return QStringLiteral("Den Browser des Programms kann ich nicht starten:\r\n") + webEngineModulePath() +
+         QStringLiteral("\r\n") + reason;
 }
 
 // --- The real control -----------------------------------------------------------
 
-EngineWebBrowser::EngineWebBrowser(QWidget* parent) : WebBrowser(parent) {
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  view_ = new EinFensterAnsicht(this);
-  layout->addWidget(view_);
-  QWebEngineSettings* s = view_->settings();
-  s->setAttribute(QWebEngineSettings::PluginsEnabled, true);
-  s->setAttribute(QWebEngineSettings::PdfViewerEnabled, true);
-  OhneSeitenleiste(view_->page()->profile());
-
-  connect(view_, &QWebEngineView::urlChanged, this,
-          [this](const QUrl& u) { emit NavigateComplete2(shownDocumentUrl(u).toString()); });
-  connect(view_, &QWebEngineView::titleChanged, this,
-          [this](const QString& t) { emit TitleChange(shownDocumentTitle(t)); });
-  connect(view_, &QWebEngineView::loadStarted, this,
-          [this] { emit StatusTextChange(QStringLiteral("Seite wird geladen ...")); });
-  connect(view_, &QWebEngineView::loadFinished, this, [this](bool ok) {
+EngineWebBrowser::EngineWebBrowser(WebEngine& engine, QWidget* parent) : WebBrowser(parent) {
+  WebViewEvents e;
+  e.urlChanged = [this](const QUrl& u) { emit NavigateComplete2(shownDocumentUrl(u).toString()); };
+  e.titleChanged = [this](const QString& t) { emit TitleChange(shownDocumentTitle(t)); };
+  e.loadStarted = [this] { emit StatusTextChange(QStringLiteral("Seite wird geladen ...")); };
+  e.loadFinished = [this](bool ok) {
     emit StatusTextChange(ok ? QStringLiteral("Fertig") : QStringLiteral("Die Seite konnte nicht geladen werden."));
     emit DownloadComplete();
-  });
-  connect(view_->page(), &QWebEnginePage::linkHovered, this,
-          [this](const QString& link) { emit StatusTextChange(link); });
+  };
+  e.linkHovered = [this](const QString& link) { emit StatusTextChange(link); };
+  view_ = engine.createView(this, std::move(e));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(view_->widget());
 }
 
+EngineWebBrowser::~EngineWebBrowser() { delete view_->widget(); }
+
 void EngineWebBrowser::GoBack() {
-  if (!view_->history()->canGoBack()) keineSeite("GoBack");
-  view_->back();
+  if (!view_->hasBack()) keineSeite("GoBack");
+  view_->goBack();
 }
 
 void EngineWebBrowser::GoForward() {
-  if (!view_->history()->canGoForward()) keineSeite("GoForward");
-  view_->forward();
+  if (!view_->hasForward()) keineSeite("GoForward");
+  view_->goForward();
 }
 
-void EngineWebBrowser::Stop() { view_->stop(); }
-void EngineWebBrowser::Refresh() { view_->reload(); }
+void EngineWebBrowser::Stop() { view_->stopLoading(); }
+void EngineWebBrowser::Refresh() { view_->reloadPage(); }
 QString EngineWebBrowser::LocationName() const {
-  return locationNameOf(shownDocumentUrl(view_->url()), shownDocumentTitle(view_->title()));
+  return locationNameOf(shownDocumentUrl(view_->address()), shownDocumentTitle(view_->pageTitle()));
 }
-QString EngineWebBrowser::LocationURL() const { return shownDocumentUrl(view_->url()).toString(); }
-void EngineWebBrowser::open(const QUrl& url) { view_->setUrl(readableDocumentUrl(url)); }
+QString EngineWebBrowser::LocationURL() const { return shownDocumentUrl(view_->address()).toString(); }
+void EngineWebBrowser::open(const QUrl& url) { view_->open(readableDocumentUrl(url)); }
 
 // --- The scripted control ---------------------------------------------------------
 

@@ -4,9 +4,10 @@
 // events what it reached, what its status line should say, the title of
 // the page and the end of a download.
 //
-// In the running program the control is a QWebEngineView (with the
-// engine's PDF viewer switched on, so that the manuals show inside it,
-// fitted to the width and without the viewer's pane of page pictures); in
+// In the running program the control is a view of the web engine module
+// (webengine.h: Qt WebEngine with its PDF viewer switched on, so that the
+// manuals show inside it, fitted to the width and without the viewer's
+// pane of page pictures), loaded when the first control is made; in
 // tests a ScriptedWebBrowsers object makes every new control a scripted
 // one, which only records what it is asked and completes a navigation
 // when the test says so. No test reaches a network.
@@ -25,9 +26,10 @@
 #include <QWidget>
 #include <functional>
 
-class QWebEngineView;
-
 namespace platform {
+
+class WebEngine;
+class WebView;
 
 namespace err {
 // The browser control's unspecified failure (E_FAIL), raised by GoBack and
@@ -91,14 +93,25 @@ class WebBrowser : public QWidget {
 };
 
 // A new browser control inside parent: the scripted one while a
-// ScriptedWebBrowsers object lives, else the real one.
+// ScriptedWebBrowsers object lives, else the real one. Without the web
+// engine module the control only says so in German (see
+// webBrowserAvailable).
 WebBrowser* createWebBrowser(QWidget* parent);
 
-// The real control, on a QWebEngineView that fills it.
+// Whether createWebBrowser makes a working control: the scripted one, or
+// the real one with the web engine module loaded. Else false, with the
+// reason in *reason.
+bool webBrowserAvailable(QString* reason = nullptr);
+// The German notice of a missing control, with the reason.
+QString webBrowserMissingText(const QString& reason);
+
+// The real control, on a view of the web engine module that fills it.
 class EngineWebBrowser : public WebBrowser {
   Q_OBJECT
  public:
-  explicit EngineWebBrowser(QWidget* parent = nullptr);
+  EngineWebBrowser(WebEngine& engine, QWidget* parent = nullptr);
+  // The view goes first, so that it reports nothing to a control half gone.
+  ~EngineWebBrowser() override;
 
   void GoBack() override;
   void GoForward() override;
@@ -107,13 +120,11 @@ class EngineWebBrowser : public WebBrowser {
   QString LocationName() const override;
   QString LocationURL() const override;
 
-  QWebEngineView* view() const { return view_; }
-
  protected:
   void open(const QUrl& url) override;
 
  private:
-  QWebEngineView* view_ = nullptr;
+  WebView* view_ = nullptr;
 };
 
 // A control for tests: a history of pages, the addresses it was asked to

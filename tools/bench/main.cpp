@@ -1,15 +1,25 @@
-// The benchmark of the game database: generates databases of 1 000, 10 000
-// and 100 000 games in the notation of the sample database, runs each job
-// with the program's own routines (offscreen) and prints the median time,
-// the peak memory and the ratio to the floor: reading the file into memory.
+// The benchmark of the game database and of the start: generates databases
+// of 1 000, 10 000 and 100 000 games in the notation of the sample database
+// and times each job with the program's own routines (offscreen, or the
+// platform QT_QPA_PLATFORM names) as the user meets it, beside the floor:
+// reading the file into memory.
 //
 //   tumbolin-bench [--runs N] [--games 1000,10000,100000] [--keep]
 //
 // --keep leaves the generated databases in the build folder's "bench".
 //
-// Every job of every size runs in a process of its own, so that its peak
-// memory is its own; the start-up is timed from the start of a process to
-// the first paint of the main window.
+// Every run of a job is a process of its own, started like the program
+// (main window, German), so the job's first use is the first in a process,
+// with nothing of the database read before: the first use after start.
+// Then the file changes and the job runs again (the program reads it anew),
+// then once more with the file unchanged (the repeat, which the program
+// serves from what it read). The floor is timed in the same processes,
+// right before the first use and before the use after the change. The runs
+// of the jobs take turns, so that no job gets a quieter moment.
+//
+// The start-up row starts the built program and a bare Qt Widgets main
+// window (leeres-fenster), in turns, each to its main window's first paint
+// (platform/erstemalung.h), with its memory then.
 
 #include "card/frmKarteikarte.h"
 #include "frame/Kindfenster.h"
@@ -18,24 +28,20 @@
 #include "games/Daten.h"
 #include "games/frmSpielesuche.h"
 #include "platform/controls.h"
+#include "platform/germanlocale.h"
 #include "platform/modal.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
-#include "platform/seqfile.h"
+#include "platform/webengine.h"
 #include "sheets/Blattfenster.h"
 #include "shared/Variablen.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QLibraryInfo>
 #include <QListWidget>
-#include <QLocale>
 #include <QPushButton>
-#include <QTimer>
-#include <QTranslator>
 
 #include <algorithm>
 #include <cstdio>
@@ -136,9 +142,9 @@ void Beruehren(const QString& datei) {
 // --- The jobs ---------------------------------------------------------------------------------
 
 struct Lauf {
-  std::function<void()> vorher;   // not timed
+  std::function<void()> vorher;   // what the job needs open before it; not timed
   std::function<void()> messen;   // timed
-  std::function<void()> nachher;  // not timed
+  std::function<void()> nachher;  // undoes it; not timed
 };
 
 void Ereignisse() { QCoreApplication::processEvents(); }
@@ -150,26 +156,22 @@ void SchliessenBlaetter() {
   Ereignisse();
 }
 
-// The job of that name on the card folder; a "kalt" job finds the file
-// changed since the last read, a "warm" one unchanged.
-Lauf Job(const QString& name, const QString& ordner) {
-  const QString datei = Datenbankdatei(ordner);
-  const bool kalt = name.endsWith(QLatin1String("-kalt"));
-  const auto aendern = [=] {
-    if (kalt) Beruehren(datei);
-  };
-  if (name == QLatin1String("boden"))
-    return {{}, [=] {
-              QFile f(datei);
-              f.open(QIODevice::ReadOnly);
-              const QByteArray bytes = f.readAll();
-              if (bytes.isEmpty()) std::exit(1);
+// The floor: the file read into memory.
+void Boden(const QString& datei) {
+  QFile f(datei);
+  f.open(QIODevice::ReadOnly);
+  const QByteArray bytes = f.readAll();
+  if (bytes.isEmpty()) std::exit(1);
+}
+
+// The job of that name.
+Lauf Job(const QString& name, const QString& datei) {
+  if (name == QLatin1String("lesen")) return {{}, [=] { LesenSpieledatenbank(datei, 0, 0); }, {}};
+  if (name == QLatin1String("designer"))
+    return {[] {
+              Form<frmKarteikarte>();
+              Ereignisse();
             },
-            {}};
-  if (name.startsWith(QLatin1String("lesen")))
-    return {aendern, [=] { LesenSpieledatenbank(datei, 0, 0); }, {}};
-  if (name.startsWith(QLatin1String("designer"))) {
-    return {aendern,
             [] {
               Form<frmKarteikarte>().cmdListe->click();
               Ereignisse();
@@ -178,9 +180,11 @@ Lauf Job(const QString& name, const QString& ordner) {
               Form<frmKarteikarte>().cmdListeAus->click();
               Ereignisse();
             }};
-  }
-  if (name.startsWith(QLatin1String("suche"))) {
-    return {aendern,
+  if (name == QLatin1String("suche"))
+    return {[] {
+              ZeigenSpielesuche();
+              Ereignisse();
+            },
             [] {
               FormIfLoaded<frmSpielesuche>()->chkMatKat[3]->click();
               Ereignisse();
@@ -189,9 +193,8 @@ Lauf Job(const QString& name, const QString& ordner) {
               FormIfLoaded<frmSpielesuche>()->chkMatKat[3]->click();
               Ereignisse();
             }};
-  }
-  if (name.startsWith(QLatin1String("suchfenster"))) {
-    return {aendern,
+  if (name == QLatin1String("suchfenster"))
+    return {{},
             [] {
               ZeigenSpielesuche();
               Ereignisse();
@@ -200,131 +203,89 @@ Lauf Job(const QString& name, const QString& ordner) {
               SchliessenFenster(FormIfLoaded<frmSpielesuche>());
               Ereignisse();
             }};
-  }
-  if (name.startsWith(QLatin1String("blaetter"))) {
-    return {aendern,
+  if (name == QLatin1String("blaetter"))
+    return {{},
             [] {
               OeffnenVierKarteikarten();
               Ereignisse();
             },
             SchliessenBlaetter};
-  }
   std::fprintf(stderr, "bench: no job %s\n", qPrintable(name));
   std::exit(2);
 }
 
-// The main window as the program starts it.
-frmMDI* StartenHauptfenster() {
+double Millisekunden(const std::function<void()>& f) {
+  const qint64 t0 = Jetzt();
+  f();
+  return double(Jetzt() - t0) / 1e6;
+}
+
+// In a process of its own, started like the program: the job's first use,
+// its use after the file changed and its repeat with the file unchanged,
+// each after the floor (the repeat aside). Prints the five times in ms, the
+// peak memory of the first use in kB and the number of notices given.
+int AusfuehrenJob(const QString& name, const QString& ordner) {
   platform::setProgramFolder(QStringLiteral(TUMBOLIN_PROGRAM_DIR));
   QApplication::setApplicationName(QStringLiteral("Tumbolin"));
-  static QTranslator qtTexte;
-  if (qtTexte.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
-                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QApplication::installTranslator(&qtTexte);
+  platform::installGerman(*QCoreApplication::instance());
   auto* hauptfenster = new frmMDI;
   hauptfenster->setAttribute(Qt::WA_DeleteOnClose);
   hauptfenster->show();
-  return hauptfenster;
-}
-
-// In a process of its own: runs a job and prints its median time in ms,
-// its peak memory in kB and the number of notices it gave.
-int AusfuehrenJob(const QString& name, const QString& ordner, int laeufe) {
-  StartenHauptfenster();
   Ereignisse();
   strKarteikartenpfad = ordner;
   blnSound = blnSprache = blnMeldungenImmer = blnSpezialmeldungen = false;
   // No dialog waits for anybody; a notice would be counted.
   platform::ScriptedAnswers antworten;
   antworten.defaultAnswer = 6;
-  // What the job needs open before it.
-  if (name.startsWith(QLatin1String("designer"))) {
-    Form<frmKarteikarte>();
-    Ereignisse();
-  }
-  if (name.startsWith(QLatin1String("suche"))) {
-    ZeigenSpielesuche();
-    Ereignisse();
-  }
-  const Lauf lauf = Job(name, ordner);
-  // The peak counts from what the program holds now, before the job first
-  // reads the database.
+  const QString datei = Datenbankdatei(ordner);
+  const Lauf lauf = Job(name, datei);
+  if (lauf.vorher) lauf.vorher();
+  const auto einmal = [&] {
+    const double ms = Millisekunden(lauf.messen);
+    if (lauf.nachher) lauf.nachher();
+    return ms;
+  };
+  // The peak counts from what the program holds now.
+  const double boden1 = Millisekunden([&] { Boden(datei); });
   ZuruecksetzenSpitze();
   const qint64 grund = Status("VmRSS:");
-  // Once unmeasured, so that the program's own first use does not count.
-  if (lauf.vorher) lauf.vorher();
-  lauf.messen();
-  if (lauf.nachher) lauf.nachher();
-  std::vector<double> zeiten;
-  for (int i = 0; i < laeufe; ++i) {
-    if (lauf.vorher) lauf.vorher();
-    const qint64 t0 = Jetzt();
-    lauf.messen();
-    zeiten.push_back(double(Jetzt() - t0) / 1e6);
-    if (lauf.nachher) lauf.nachher();
-  }
+  const double erstes = einmal();
   const qint64 spitze = Status("VmHWM:") - grund;
-  std::printf("%.3f %lld %lld\n", Median(zeiten), static_cast<long long>(spitze),
-              static_cast<long long>(antworten.asked().size()));
+  Beruehren(datei);
+  const double boden2 = Millisekunden([&] { Boden(datei); });
+  const double geaendert = einmal();
+  const double wieder = einmal();
+  std::printf("%.3f %.3f %.3f %.3f %.3f %lld %lld\n", erstes, geaendert, wieder, boden1, boden2,
+              static_cast<long long>(spitze), static_cast<long long>(antworten.asked().size()));
   std::fflush(stdout);
   std::_Exit(0);
 }
 
-// In a process of its own: the main window's first paint; prints when it
-// came and ends at once.
-class ErsteMalung : public QObject {
- protected:
-  bool eventFilter(QObject* o, QEvent* e) override {
-    // The paint of the window and its controls ends before the next
-    // round of the event loop.
-    if (e->type() == QEvent::Paint && o == ziel)
-      QTimer::singleShot(0, [] {
-        std::printf("%lld\n", static_cast<long long>(Jetzt()));
-        std::fflush(stdout);
-        std::_Exit(0);
-      });
-    return false;
-  }
-
- public:
-  QObject* ziel = nullptr;
-};
-
-int Starten(bool klein) {
-  ErsteMalung malung;
-  if (klein) {
-    auto* w = new QWidget;
-    w->resize(400, 300);
-    malung.ziel = w;
-    w->installEventFilter(&malung);
-    w->show();
-  } else {
-    frmMDI* mdi = StartenHauptfenster();
-    malung.ziel = mdi;
-    mdi->installEventFilter(&malung);
-  }
-  return QApplication::exec();
-}
-
 // --- The driver ---------------------------------------------------------------------------------
 
-// Runs this program again with the arguments; its first line of output.
-QByteArray Kind(const QStringList& argumente, qint64* gestartet = nullptr) {
+// Runs the program with the arguments and the extra environment; its
+// first line of output. *gestartet: the moment just before its start.
+QByteArray Kind(const QString& programm, const QStringList& argumente, const char* umgebung = nullptr,
+                qint64* gestartet = nullptr) {
   int rohr[2];
   if (pipe(rohr) != 0) std::exit(1);
   posix_spawn_file_actions_t aktionen;
   posix_spawn_file_actions_init(&aktionen);
   posix_spawn_file_actions_adddup2(&aktionen, rohr[1], 1);
   posix_spawn_file_actions_addclose(&aktionen, rohr[0]);
-  const QByteArray programm = QFile::encodeName(QCoreApplication::applicationFilePath());
-  std::vector<QByteArray> teile{programm};
+  std::vector<QByteArray> teile{QFile::encodeName(programm)};
   for (const QString& a : argumente) teile.push_back(a.toLocal8Bit());
   std::vector<char*> argv;
   for (QByteArray& t : teile) argv.push_back(t.data());
   argv.push_back(nullptr);
+  std::vector<char*> env;
+  for (char** e = environ; *e; ++e) env.push_back(*e);
+  QByteArray extra(umgebung ? umgebung : "");
+  if (umgebung) env.push_back(extra.data());
+  env.push_back(nullptr);
   pid_t pid = 0;
   if (gestartet) *gestartet = Jetzt();
-  if (posix_spawn(&pid, programm.constData(), &aktionen, nullptr, argv.data(), environ) != 0) std::exit(1);
+  if (posix_spawn(&pid, teile[0].constData(), &aktionen, nullptr, argv.data(), env.data()) != 0) std::exit(1);
   posix_spawn_file_actions_destroy(&aktionen);
   close(rohr[1]);
   QByteArray ausgabe;
@@ -336,33 +297,46 @@ QByteArray Kind(const QStringList& argumente, qint64* gestartet = nullptr) {
   return ausgabe.split('\n').value(0).trimmed();
 }
 
+// The figures of the runs of one job at one size.
 struct Messung {
-  double ms = 0;
-  qint64 kb = 0;
+  std::vector<double> erstes, geaendert, wieder, boden;
+  std::vector<double> spitze;  // kB
   int hinweise = 0;
 };
 
-Messung Messen(const QString& job, const QString& ordner, int laeufe) {
+void Messen(Messung& m, const QString& job, const QString& ordner) {
   const QList<QByteArray> teile =
-      Kind({QStringLiteral("--job"), job, QStringLiteral("--ordner"), ordner, QStringLiteral("--runs"),
-            QString::number(laeufe)})
+      Kind(QCoreApplication::applicationFilePath(), {QStringLiteral("--job"), job, QStringLiteral("--ordner"), ordner})
           .split(' ');
-  if (teile.size() != 3) {
+  if (teile.size() != 7) {
     std::fprintf(stderr, "bench: job %s failed\n", qPrintable(job));
-    return {};
+    return;
   }
-  return {teile[0].toDouble(), teile[1].toLongLong(), teile[2].toInt()};
+  m.erstes.push_back(teile[0].toDouble());
+  m.geaendert.push_back(teile[1].toDouble());
+  m.wieder.push_back(teile[2].toDouble());
+  m.boden.push_back(teile[3].toDouble());
+  m.boden.push_back(teile[4].toDouble());
+  m.spitze.push_back(teile[5].toDouble());
+  m.hinweise = qMax(m.hinweise, teile[6].toInt());
 }
 
-double StartMedian(bool klein, int laeufe) {
-  std::vector<double> zeiten;
-  for (int i = 0; i < laeufe; ++i) {
-    qint64 gestartet = 0;
-    const QByteArray gemalt = Kind({klein ? QStringLiteral("--start-klein") : QStringLiteral("--start")}, &gestartet);
-    if (gemalt.isEmpty()) continue;
-    zeiten.push_back(double(gemalt.toLongLong() - gestartet) / 1e9);
+// The starts to the main window's first paint: time in s, memory then and
+// peak in kB, as medians.
+struct Start {
+  std::vector<double> zeit, rss, spitze;
+};
+
+void Starten(Start& s, const QString& programm) {
+  qint64 gestartet = 0;
+  const QList<QByteArray> teile = Kind(programm, {}, "TUMBOLIN_FIRST_PAINT=1", &gestartet).split(' ');
+  if (teile.size() != 3) {
+    std::fprintf(stderr, "bench: %s did not report its first paint\n", qPrintable(programm));
+    return;
   }
-  return Median(zeiten);
+  s.zeit.push_back(double(teile[0].toLongLong() - gestartet) / 1e9);
+  s.rss.push_back(teile[1].toDouble());
+  s.spitze.push_back(teile[2].toDouble());
 }
 
 QString Tausender(qint64 n) {
@@ -377,28 +351,33 @@ QString Zeit(double ms) {
   return QStringLiteral("%1 ms").arg(ms, 0, 'f', 1);
 }
 
-QString Speicher(qint64 kb) {
-  if (kb >= 10 * 1024) return QStringLiteral("%1 MB").arg(double(kb) / 1024, 0, 'f', 0);
-  return QStringLiteral("%1 MB").arg(double(kb) / 1024, 0, 'f', 1);
+QString Speicher(double kb) {
+  if (kb >= 10 * 1024) return QStringLiteral("%1 MB").arg(kb / 1024, 0, 'f', 0);
+  return QStringLiteral("%1 MB").arg(kb / 1024, 0, 'f', 1);
 }
 
+QString Verhaeltnis(double a, double b) { return b > 0 ? QStringLiteral("%1×").arg(a / b, 0, 'f', 1) : QStringLiteral("–"); }
+
 int Treiber(const QList<int>& groessen, int laeufeVorgabe, bool behalten) {
-  struct Zeile {
+  struct Aufgabe {
     QString job, titel;
     double ziel10k;  // ms; 0: no goal of its own
   };
-  const QList<Zeile> zeilen = {
-      {QStringLiteral("lesen-kalt"), QStringLiteral("read the database (file changed since the last read)"), 50},
-      {QStringLiteral("lesen-warm"), QStringLiteral("read the database (file unchanged)"), 0},
-      {QStringLiteral("designer-kalt"), QStringLiteral("fill the designer's game list (file changed)"), 60},
-      {QStringLiteral("designer-warm"), QStringLiteral("fill the designer's game list (file unchanged)"), 60},
-      {QStringLiteral("suche-warm"), QStringLiteral("one criteria search, tick one material"), 20},
-      {QStringLiteral("suche-kalt"), QStringLiteral("one criteria search (file changed just before)"), 0},
-      {QStringLiteral("suchfenster-kalt"), QStringLiteral("open the search window (file changed)"), 100},
-      {QStringLiteral("suchfenster-warm"), QStringLiteral("open the search window (file unchanged)"), 100},
-      {QStringLiteral("blaetter-kalt"), QStringLiteral("open the four sheet windows (file changed)"), 300},
-      {QStringLiteral("blaetter-warm"), QStringLiteral("open the four sheet windows (file unchanged)"), 300},
-      {QStringLiteral("boden"), QStringLiteral("floor: read the file into memory"), 0},
+  const QList<Aufgabe> aufgaben = {
+      {QStringLiteral("lesen"), QStringLiteral("read the database"), 50},
+      {QStringLiteral("designer"), QStringLiteral("fill the designer's game list"), 60},
+      {QStringLiteral("suchfenster"), QStringLiteral("open the search window"), 100},
+      {QStringLiteral("suche"), QStringLiteral("one criteria search, tick one material (window open)"), 20},
+      {QStringLiteral("blaetter"), QStringLiteral("open the four sheet windows"), 300},
+  };
+  struct Art {
+    QString titel;
+    std::vector<double> Messung::*werte;
+  };
+  const QList<Art> arten = {
+      {QStringLiteral("first use after start"), &Messung::erstes},
+      {QStringLiteral("after the file changed"), &Messung::geaendert},
+      {QStringLiteral("repeat, file unchanged (the program's cache)"), &Messung::wieder},
   };
   const QString basis = QDir(QStringLiteral(TUMBOLIN_BENCH_DIR)).absolutePath();
   std::map<int, qint64> dateigroesse;
@@ -409,14 +388,21 @@ int Treiber(const QList<int>& groessen, int laeufeVorgabe, bool behalten) {
     const int laeufe = laeufeVorgabe > 0 ? laeufeVorgabe : spiele >= 100000 ? 5 : spiele >= 10000 ? 9 : 15;
     std::fprintf(stderr, "bench: %d games, %s bytes, %d runs per job\n", spiele,
                  qPrintable(Tausender(dateigroesse[spiele])), laeufe);
-    for (const Zeile& z : zeilen) ergebnis[{z.job, spiele}] = Messen(z.job, ordner, laeufe);
+    for (int i = 0; i < laeufe; ++i)
+      for (const Aufgabe& a : aufgaben) Messen(ergebnis[{a.job, spiele}], a.job, ordner);
     if (!behalten) QFile::remove(Datenbankdatei(ordner));
   }
-  const double start = StartMedian(false, 7), klein = StartMedian(true, 7);
+  const int starts = laeufeVorgabe > 0 ? laeufeVorgabe : 15;
+  std::fprintf(stderr, "bench: %d starts each of the program and of a bare window\n", starts);
+  Start programm, leer;
+  for (int i = 0; i < starts; ++i) {
+    Starten(programm, QStringLiteral(TUMBOLIN_PROGRAM));
+    Starten(leer, QStringLiteral(TUMBOLIN_BARE_WINDOW));
+  }
 
-  // The table: time, ratio to the floor and peak memory of each job; the
-  // goal at 10 000 games; how the time grows from 10 000 to 100 000 games
-  // against the file.
+  // The table: median time, ratio to the floor of the same runs and peak
+  // memory of each job; the goal at 10 000 games; how the time grows from
+  // 10 000 to 100 000 games against the file.
   const bool wachstum = groessen.contains(10000) && groessen.contains(100000);
   const double dateiWachstum = wachstum ? double(dateigroesse[100000]) / double(dateigroesse[10000]) : 0;
   QString kopf = QStringLiteral("| job |"), linie = QStringLiteral("|---|");
@@ -432,76 +418,104 @@ int Treiber(const QList<int>& groessen, int laeufeVorgabe, bool behalten) {
   }
   std::printf("%s\n%s\n", qPrintable(kopf), qPrintable(linie));
   QString groesse = QStringLiteral("| file size |");
-  for (int spiele : groessen) groesse += QStringLiteral(" %1 |").arg(Speicher(dateigroesse[spiele] / 1024));
+  for (int spiele : groessen) groesse += QStringLiteral(" %1 |").arg(Speicher(double(dateigroesse[spiele]) / 1024));
   std::printf("%s |%s\n", qPrintable(groesse), wachstum ? " |" : "");
-  for (const Zeile& z : zeilen) {
-    QString zeile = QStringLiteral("| %1 |").arg(z.titel);
-    for (int spiele : groessen) {
-      const Messung& m = ergebnis[{z.job, spiele}];
-      const Messung& boden = ergebnis[{QStringLiteral("boden"), spiele}];
-      zeile += QStringLiteral(" %1").arg(Zeit(m.ms));
-      if (z.job != QLatin1String("boden") && boden.ms > 0) zeile += QStringLiteral(" (%1×)").arg(m.ms / boden.ms, 0, 'f', 1);
-      zeile += QStringLiteral(", peak %1").arg(Speicher(m.kb));
-      if (z.job == QLatin1String("lesen-kalt"))
-        zeile += QStringLiteral(" = %1× file").arg(double(m.kb) * 1024 / double(dateigroesse[spiele]), 0, 'f', 2);
-      if (m.hinweise) zeile += QStringLiteral(", %1 notices").arg(m.hinweise);
-      zeile += QStringLiteral(" |");
+  // The floor of a size: every reading beside every job.
+  std::map<int, double> boden;
+  for (int spiele : groessen) {
+    std::vector<double> alle;
+    for (const Aufgabe& a : aufgaben) {
+      const Messung& m = ergebnis[{a.job, spiele}];
+      alle.insert(alle.end(), m.boden.begin(), m.boden.end());
     }
-    const auto gemessen = ergebnis.find({z.job, 10000});
-    if (z.ziel10k > 0 && gemessen != ergebnis.end())
-      zeile += QStringLiteral(" ≤ %1 ms: %2 |")
-                   .arg(z.ziel10k)
-                   .arg(gemessen->second.ms <= z.ziel10k ? QStringLiteral("met") : QStringLiteral("NOT met"));
-    else
-      zeile += QStringLiteral(" |");
-    if (wachstum) {
-      const double vorher = ergebnis[{z.job, 10000}].ms, nachher = ergebnis[{z.job, 100000}].ms;
-      zeile += vorher >= 0.05 ? QStringLiteral(" %1× |").arg(nachher / vorher, 0, 'f', 1) : QStringLiteral(" – |");
-    }
-    std::printf("%s\n", qPrintable(zeile));
+    boden[spiele] = Median(alle);
   }
-  std::printf("| start-up to the main window's first paint (a minimal Qt Widgets window: %.3f s) | %.3f s |%s < 0.15 s: %s |%s\n",
-              klein, start, qPrintable(QStringLiteral(" |").repeated(int(groessen.size()) - 1)),
-              start < 0.15 ? "met" : "NOT met", wachstum ? " |" : "");
+  for (const Aufgabe& a : aufgaben)
+    for (const Art& art : arten) {
+      QString zeile = QStringLiteral("| %1: %2 |").arg(a.titel, art.titel);
+      for (int spiele : groessen) {
+        const Messung& m = ergebnis[{a.job, spiele}];
+        const double ms = Median(m.*art.werte);
+        zeile += QStringLiteral(" %1 (%2 floor)").arg(Zeit(ms), Verhaeltnis(ms, Median(m.boden)));
+        if (art.werte == &Messung::erstes) {
+          zeile += QStringLiteral(", peak %1").arg(Speicher(Median(m.spitze)));
+          if (a.job == QLatin1String("lesen"))
+            zeile += QStringLiteral(" = %1× file").arg(Median(m.spitze) * 1024 / double(dateigroesse[spiele]), 0, 'f', 2);
+          if (m.hinweise) zeile += QStringLiteral(", %1 notices").arg(m.hinweise);
+        }
+        zeile += QStringLiteral(" |");
+      }
+      const auto gemessen = ergebnis.find({a.job, 10000});
+      if (a.ziel10k > 0 && gemessen != ergebnis.end()) {
+        const double ms = Median(gemessen->second.*art.werte);
+        zeile += QStringLiteral(" ≤ %1 ms: %2 |").arg(a.ziel10k).arg(ms <= a.ziel10k ? QStringLiteral("met") : QStringLiteral("NOT met"));
+      } else {
+        zeile += QStringLiteral(" |");
+      }
+      if (wachstum) {
+        const double vorher = Median(ergebnis[{a.job, 10000}].*art.werte);
+        const double nachher = Median(ergebnis[{a.job, 100000}].*art.werte);
+        zeile += vorher >= 0.05 ? QStringLiteral(" %1× |").arg(nachher / vorher, 0, 'f', 1) : QStringLiteral(" – |");
+      }
+      std::printf("%s\n", qPrintable(zeile));
+    }
+  QString bodenzeile = QStringLiteral("| floor: read the file into memory (in the same runs, beside each job) |");
+  for (int spiele : groessen) bodenzeile += QStringLiteral(" %1 |").arg(Zeit(boden[spiele]));
+  bodenzeile += QStringLiteral(" |");
+  if (wachstum)
+    bodenzeile += boden[10000] > 0 ? QStringLiteral(" %1× |").arg(boden[100000] / boden[10000], 0, 'f', 1) : QStringLiteral(" – |");
+  std::printf("%s\n", qPrintable(bodenzeile));
   if (groessen.contains(100000)) {
-    const Messung& m = ergebnis[{QStringLiteral("lesen-kalt"), 100000}];
-    const double faktor = double(m.kb) * 1024 / double(dateigroesse[100000]);
+    const double faktor = Median(ergebnis[{QStringLiteral("lesen"), 100000}].spitze) * 1024 / double(dateigroesse[100000]);
     std::printf("\npeak memory of reading 100 000 games: %.2f × the file's size (goal ≤ 3): %s\n", faktor,
                 faktor <= 3 ? "met" : "NOT met");
   }
+
+  // The start-up: the program beside a bare Qt Widgets main window.
+  const QByteArray plattform = qgetenv("QT_QPA_PLATFORM");
+  std::printf("\n| start-up to the main window's first paint (%d starts each, in turns, platform %s) | time | memory then (RSS) | peak memory |\n",
+              starts, plattform.constData());
+  std::printf("|---|---|---|---|\n");
+  const auto startzeile = [](const char* name, const Start& s) {
+    std::printf("| %s | %.3f s | %s | %s |\n", name, Median(s.zeit), qPrintable(Speicher(Median(s.rss))),
+                qPrintable(Speicher(Median(s.spitze))));
+  };
+  startzeile("the program (" TUMBOLIN_PROGRAM ")", programm);
+  startzeile("a bare Qt Widgets main window", leer);
+  const double zeitfaktor = Median(programm.zeit) / Median(leer.zeit);
+  const double rssfaktor = Median(programm.rss) / Median(leer.rss);
+  const double spitzefaktor = Median(programm.spitze) / Median(leer.spitze);
+  const auto erfuellt = [](double f) { return f <= 2 ? "met" : "NOT met"; };
+  std::printf("| the program / the bare window (goal ≤ 2×) | %.2f× %s | %.2f× %s | %.2f× %s |\n", zeitfaktor,
+              erfuellt(zeitfaktor), rssfaktor, erfuellt(rssfaktor), spitzefaktor, erfuellt(spitzefaktor));
   return 0;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Offscreen unless the platform is named (QT_QPA_PLATFORM=xcb under X).
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
     const QString ordner = QDir::tempPath() + QStringLiteral("/runtime-%1").arg(getuid());
     QDir().mkpath(ordner);
     QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(ordner));
   }
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-  if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
+  platform::prepareWebEngine();  // as the program starts
   QApplication app(argc, argv);
   const QStringList args = QCoreApplication::arguments();
   const auto wert = [&](const QString& name) {
     const qsizetype i = args.indexOf(name);
     return i >= 0 ? args.value(i + 1) : QString();
   };
-  // The measuring processes say nothing but their figures.
-  if (args.contains(QStringLiteral("--start")) || args.contains(QStringLiteral("--start-klein")) ||
-      args.contains(QStringLiteral("--job")))
+  if (args.contains(QStringLiteral("--job"))) {
+    // The measuring processes say nothing but their figures.
     qInstallMessageHandler([](QtMsgType typ, const QMessageLogContext&, const QString& text) {
       if (typ == QtCriticalMsg || typ == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(text));
     });
-  if (args.contains(QStringLiteral("--start"))) return Starten(false);
-  if (args.contains(QStringLiteral("--start-klein"))) return Starten(true);
-  if (args.contains(QStringLiteral("--job")))
-    return AusfuehrenJob(wert(QStringLiteral("--job")), wert(QStringLiteral("--ordner")),
-                         wert(QStringLiteral("--runs")).toInt());
+    return AusfuehrenJob(wert(QStringLiteral("--job")), wert(QStringLiteral("--ordner")));
+  }
   QList<int> groessen = {1000, 10000, 100000};
   if (!wert(QStringLiteral("--games")).isEmpty()) {
     groessen.clear();

@@ -1,0 +1,70 @@
+#pragma once
+// The web engine (Qt WebEngine) lives in a module of its own beside the
+// program, loaded when the first browser control is made: the help viewer
+// or the web page window opens. The program starts without it, so its start
+// and its memory stay those of a plain widgets program.
+//
+// The module and the program share nothing but this header: the module
+// makes views that report through plain callbacks, and the program's
+// browser control (webbrowser.h) builds on them.
+
+#include <QString>
+#include <QUrl>
+#include <QtPlugin>
+#include <functional>
+
+class QWidget;
+
+namespace platform {
+
+// What a view reports.
+struct WebViewEvents {
+  std::function<void(const QUrl&)> urlChanged;
+  std::function<void(const QString&)> titleChanged;
+  std::function<void()> loadStarted;
+  std::function<void(bool ok)> loadFinished;
+  std::function<void(const QString&)> linkHovered;
+};
+
+// One view of the engine: a widget of the module, deleted with its parent.
+class WebView {
+ public:
+  virtual ~WebView() = default;
+  virtual QWidget* widget() = 0;
+  virtual void open(const QUrl& url) = 0;
+  virtual QUrl address() const = 0;
+  virtual QString pageTitle() const = 0;
+  virtual bool hasBack() const = 0;
+  virtual bool hasForward() const = 0;
+  virtual void goBack() = 0;
+  virtual void goForward() = 0;
+  virtual void stopLoading() = 0;
+  virtual void reloadPage() = 0;
+};
+
+// The module's interface. Its views show PDF documents in the engine's PDF
+// viewer (without its pane of page pictures) and open links meant for a
+// new window in themselves.
+class WebEngine {
+ public:
+  virtual ~WebEngine() = default;
+  virtual WebView* createView(QWidget* parent, WebViewEvents events) = 0;
+};
+
+// Before the application object is made: what the engine needs then, as it
+// may be loaded later (run by root, the engine's sandbox off, which it
+// would refuse to start with). The OpenGL context the engine shares with
+// Qt's windows is made when the module loads, not at the start.
+void prepareWebEngine();
+
+// The module's file in the program folder.
+QString webEngineModulePath();
+
+// The module, loaded on the first call; nullptr when it is missing or
+// cannot be loaded, with the reason in *reason.
+WebEngine* webEngine(QString* reason = nullptr);
+
+}  // namespace platform
+
+#define TUMBOLIN_WEBENGINE_IID "de.tumbolin.WebEngine/1"
+Q_DECLARE_INTERFACE(platform::WebEngine, TUMBOLIN_WEBENGINE_IID)
