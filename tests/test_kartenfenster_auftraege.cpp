@@ -21,6 +21,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <functional>
@@ -386,4 +387,34 @@ TEST_F(Auftragseingabe, AnUntouchedNewCardGoesWithoutTheQuestion) {
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
   }
+}
+
+// A click that reaches the program through the window system while the
+// four-card print draws (the main window's "Neue Karteikarte") waits as a
+// queued one does, and runs after the print.
+TEST_F(Auftragseingabe, AClickFromTheWindowSystemDuringAPrintWaitsToo) {
+  zeigenNormal();
+  Designer();
+  VierKarten();
+  QWidget* knopf = Werkzeugknopf(QStringLiteral("neu"));
+  ASSERT_NE(knopf, nullptr);
+  QPointer<frmKarteikarte> designer(FormIfLoaded<frmKarteikarte>());
+  bool geklickt = false, designerImAuftrag = true;
+  QTimer::singleShot(0, mdi, [&] {
+    geklickt = platform::Job::running();
+    const QPoint mitte = knopf->mapTo(knopf->window(), knopf->rect().center());
+    QTest::mouseClick(knopf->window()->windowHandle(), Qt::LeftButton, {}, mitte);
+    designerImAuftrag = FormIfLoaded<frmKarteikarte>() != designer.data();  // closed and opened anew
+  });
+  platform::RecordingPrinter drucker;
+  mdi->tbrHaupttoolbar_ButtonClick(QStringLiteral("drucken4"));
+  ASSERT_TRUE(geklickt) << "clicked while the print ran";
+  EXPECT_FALSE(designerImAuftrag);
+  EXPECT_TRUE(designer) << "nothing ran during the print";
+  EXPECT_EQ(drucker.documents(), 1);
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(designer) << "then the new card replaced the designer";
+  ASSERT_NE(FormIfLoaded<frmKarteikarte>(), nullptr);
+  EXPECT_EQ(strDateiname, QString());
 }
