@@ -418,3 +418,25 @@ TEST_F(Auftragseingabe, AClickFromTheWindowSystemDuringAPrintWaitsToo) {
   ASSERT_NE(FormIfLoaded<frmKarteikarte>(), nullptr);
   EXPECT_EQ(strDateiname, QString());
 }
+
+// The main window's close box while the four-card print draws: the window
+// closes once the print has ended, with its child windows.
+TEST_F(Auftragseingabe, TheMainWindowClosedDuringAPrintClosesAfterIt) {
+  zeigenNormal();
+  VierKarten();
+  bool imAuftrag = false;
+  QTimer::singleShot(0, mdi, [&] {
+    imAuftrag = platform::Job::running();
+    mdi->close();
+  });
+  platform::RecordingPrinter drucker;
+  mdi->tbrHaupttoolbar_ButtonClick(QStringLiteral("drucken4"));
+  ASSERT_TRUE(imAuftrag);
+  EXPECT_EQ(drucker.documents(), 1);
+  EXPECT_TRUE(mdi->isVisible()) << "still open when the print ends";
+  EXPECT_NE(FormIfLoaded<frmKarteikarte1>(), nullptr);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(mdi->isVisible());
+  EXPECT_EQ(FormIfLoaded<frmKarteikarte1>(), nullptr);
+  EXPECT_TRUE(antworten.asked().isEmpty());
+}
