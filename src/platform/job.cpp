@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
-#include <QWindow>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -43,16 +42,10 @@ bool IstEingabe(const QObject* ziel, const QEvent* e) {
   }
 }
 
-// The widget an event is meant for: the widget itself, the window's widget
-// for a top-level window, the nearest widget above a shortcut or action.
+// The widget an event is meant for: the widget itself, or the nearest
+// widget above a shortcut or action.
 QWidget* Zielwidget(QObject* ziel) {
-  if (auto* w = qobject_cast<QWidget*>(ziel)) return w;
-  if (auto* fenster = qobject_cast<QWindow*>(ziel)) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->windowHandle() == fenster) return w;
-    return nullptr;
-  }
-  for (QObject* o = ziel ? ziel->parent() : nullptr; o; o = o->parent())
+  for (QObject* o = ziel; o; o = o->parent())
     if (auto* w = qobject_cast<QWidget*>(o)) return w;
   return nullptr;
 }
