@@ -594,8 +594,7 @@ TEST_F(Designer, FormatPanelOfTheWindowFollowsItsOptions) {
 }
 
 TEST_F(Designer, ToolbarCloseCommandAsksTheDiscardQuestion) {
-  Form<frmKarteikarte>();
-  SetzenGeaendert(true);
+  Form<frmKarteikarte>().txtTitel->setText(QStringLiteral("Wer fängt den Ball?"));  // changed by the user
   ScriptedAnswers antworten;
   antworten.then(7);
   Karten::frmKarteikarte_cmdAbbrechen_Click();

@@ -2,9 +2,11 @@
 // window commands and printer setup.
 #include "hauptfenster_fixture.h"
 
+#include "card/frmKarteikarte.h"
 #include "frame/Bilder.h"
 #include "frame/Global.h"
 #include "frame/Hauptfenster.h"
+#include "frame/Meldung.h"
 #include "frame/Nachbarn.h"
 #include "platform/modal.h"
 #include "platform/paths.h"
@@ -22,6 +24,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
+#include <functional>
 
 using namespace platform;
 
@@ -361,12 +364,11 @@ TEST_F(MitHauptfenster, WindowMenuActsOnEveryWindowButTheMainWindow) {
   const int hoehe = mdi->mdiArea()->viewport()->height();
   for (QWidget* w : {browser, designer, blatt}) EXPECT_EQ(Fensterrahmen(w)->height(), hoehe);
 
-  // Close all: the card-file browser stays; the others unload, without a question.
-  ScriptedAnswers antworten;
+  // Close all: the card-file browser stays; the others unload (what the
+  // real designer asks: ClosingTheDesignerAsksOnlyWhenTheUserChangedItsCard).
   mdi->mnuFenster_Click(8);
   EXPECT_EQ(Stellvertreter::entladen, 2);
   EXPECT_EQ(WindowRegistry::instance().windows(), (QList<QWidget*>{mdi, browser}));
-  EXPECT_TRUE(antworten.asked().isEmpty());
 }
 
 TEST_F(MitHauptfenster, SheetWindowOrder) {
@@ -415,13 +417,14 @@ TEST_F(MitHauptfenster, WindowListInTheWindowMenu) {
 }
 
 TEST_F(MitHauptfenster, ClosingTheMainWindowUnloadsItsChildWindows) {
-  new Stellvertreter("frmKarteikarte", "Karteikarte");
+  ZeigenVorne(&Form<frmKarteikarte>());
   new Stellvertreter("frmSpieledateien", "Spieledateien");
   ScriptedAnswers antworten;
   EXPECT_TRUE(mdi->close());
-  EXPECT_EQ(Stellvertreter::entladen, 2);
+  EXPECT_EQ(Stellvertreter::entladen, 1);
+  EXPECT_EQ(FormIfLoaded<frmKarteikarte>(), nullptr);
   EXPECT_TRUE(WindowRegistry::instance().windows().isEmpty());
-  EXPECT_TRUE(antworten.asked().isEmpty());
+  EXPECT_TRUE(antworten.asked().isEmpty()) << "nobody changed the designer's card";
 }
 
 TEST_F(MitHauptfenster, WindowsNotBuiltYetOpenAsChildWindowsOnce) {
@@ -436,13 +439,35 @@ TEST_F(MitHauptfenster, WindowsNotBuiltYetOpenAsChildWindowsOnce) {
   EXPECT_EQ(mdi->mdiArea()->subWindowList().size(), 1);
 }
 
-TEST_F(MitHauptfenster, FileMenuCloseUnloadsTheDesignerWithoutAQuestion) {
-  auto* designer = new Stellvertreter("frmKarteikarte", "Karteikarte");
-  ScriptedAnswers antworten;
-  mdi->mnuDatei_Click(4);
-  EXPECT_EQ(Stellvertreter::entladen, 1);
-  EXPECT_FALSE(WindowRegistry::instance().contains(designer));
-  EXPECT_TRUE(antworten.asked().isEmpty());
+// Closing the designer asks about its card only when the user changed it:
+// a designer just opened closes without a question, one with a typed
+// title asks once whether to save it first (Nein: closed unsaved).
+TEST_F(MitHauptfenster, ClosingTheDesignerAsksOnlyWhenTheUserChangedItsCard) {
+  const struct {
+    const char* was;
+    std::function<void(frmMDI&)> schliessen;
+  } wege[] = {
+      {"Fenster alle schließen", [](frmMDI& m) { m.mnuFenster_Click(8); }},
+      {"Datei > Schließen", [](frmMDI& m) { m.mnuDatei_Click(4); }},
+      {"closing the main window", [](frmMDI& m) { m.close(); }},
+  };
+  for (const auto& weg : wege) {
+    for (const bool getippt : {false, true}) {
+      SCOPED_TRACE(std::string(weg.was) + (getippt ? ", title typed" : ", untouched"));
+      if (!mdi->isVisible()) zeigenNormal();
+      frmKarteikarte& d = Form<frmKarteikarte>();
+      ZeigenVorne(&d);
+      if (getippt) d.txtTitel->setText(QStringLiteral("Wer fängt den Ball?"));
+      ScriptedAnswers antworten;
+      if (getippt) antworten.then(AntwortNein);
+      weg.schliessen(*mdi);
+      QStringList fragen;
+      for (const ModalRequest& r : antworten.asked()) fragen << r.title;
+      EXPECT_EQ(fragen, getippt ? QStringList{"Tumbolin wechseln"} : QStringList());
+      EXPECT_EQ(FormIfLoaded<frmKarteikarte>(), nullptr);
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+  }
 }
 
 // --- Printer setup --------------------------------------------------------------------

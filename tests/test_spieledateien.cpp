@@ -147,7 +147,7 @@ TEST_F(Spieledateien, PickingACardFileAsksAboutTheChangedCardAndOpensItInTheDesi
   frmSpieledateien& b = Browser();
   EXPECT_TRUE(b.cmdPin->isEnabled());  // the designer is open
   OeffnenOrdner(b, kZeitungen);
-  SetzenGeaendert(true);
+  d.txtTitel->setText(QStringLiteral("Wer fängt den Ball?"));  // changed by the user
 
   antworten.then(AntwortGeschlossen).then(AntwortNein);  // closed box: asked again
   Waehlen(b, QStringLiteral("M 03-01 Zeitungsstaffel.tmb"));
@@ -205,7 +205,7 @@ TEST_F(Spieledateien, ASaveThatWritesNothingKeepsTheCard) {
   frmKarteikarte& d = Designer();
   frmSpieledateien& b = Browser();
   OeffnenOrdner(b, kZeitungen);
-  SetzenGeaendert(true);
+  d.txtTitel->setText(QStringLiteral("Wer fängt den Ball?"));  // changed by the user
   const QString nummer = d.txtNr->text();
   // Ja, then the new card's missing fields: not saved after all.
   antworten.then(AntwortJa).then(AntwortNein);

@@ -806,7 +806,7 @@ void SpeichernDatenbanksatz() {
 
 bool FragenSpeichernVorWechsel() {
   const ImKartenfenster im(0);
-  if (!blnGeaendert || !OffenerDesigner()) return true;
+  if (!VomBenutzerGeaendert() || !OffenerDesigner()) return true;
   if (!FragenBisJaOderNein(0, QStringLiteral("Tumbolin wechseln"),
                            kCrLf + QStringLiteral("Du hast wahrscheinlich die aktuelle Tumbolinkarte geändert.") +
                                kCrLf + QStringLiteral("Soll ich die Tumbolinkarte vorher noch speichern ?"),

@@ -44,7 +44,6 @@ struct Karteikartensatz {
 
 // The record of the current card, shared by all card windows.
 inline Karteikartensatz Karte;
-
 // Its fields under their global names.
 inline QString& strSpielnummer = Karte.strSpielnummer;
 inline QString& strTitel = Karte.strTitel;
@@ -82,6 +81,9 @@ inline auto& arrSpezial = Karte.arrSpezial;
 
 // Companions of the record, not stored in the card file.
 inline QString strSpielnummerAlt;
+// The current card as it was when it was created, opened or last saved:
+// where the two differ, the user has changed the card since.
+inline Karteikartensatz KarteOhneAenderung;
 inline std::array<platform::Integer, 5> arrSpieleartFenster{};  // kind of game per card window
 inline QString strEtikett;
 

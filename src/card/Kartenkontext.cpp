@@ -1,14 +1,24 @@
 #include "card/Kartenkontext.h"
 
+#include "card/Karteikartensatz.h"
 #include "card/Kartenfenster.h"
 #include "games/Datensatz.h"
 #include "platform/vberror.h"
+#include "print/Kartenmasse.h"
 #include "shared/Variablen.h"
 
 #include <array>
+#include <type_traits>
 #include <utility>
 
 namespace {
+
+// A card window's own values while its card is not in the globals.
+struct Kartenkontext {
+#define KARTENKONTEXT_FELD(global, start) std::remove_cvref_t<decltype(::global)> global = start;
+  KARTENFENSTER_EIGENTUM(KARTENKONTEXT_FELD)
+#undef KARTENKONTEXT_FELD
+};
 
 // The cards of the windows whose card is not in the globals; the entry of
 // the window whose card is in the globals holds nothing of use meanwhile.
@@ -25,26 +35,9 @@ int& Aktiv() {
 // Swaps the card in the globals with a card kept aside.
 void Tauschen(Kartenkontext& k) {
   using std::swap;
-  swap(Karte, k.karte);
-  swap(strSpielnummerAlt, k.strSpielnummerAlt);
-  swap(strDateiname, k.strDateiname);
-  swap(strKarteikartenname, k.strKarteikartenname);
-  swap(strTxtDateiname, k.strTxtDateiname);
-  swap(blnGeaendert, k.blnGeaendert);
-  swap(blnOhnePruefung, k.blnOhnePruefung);
-  swap(strPosition, k.strPosition);
-  swap(sngBlattBreite, k.sngBlattBreite);
-  swap(sngBlattHoehe, k.sngBlattHoehe);
-  swap(sngAusgabegroesse, k.sngAusgabegroesse);
-  swap(sngAusgabefaktor, k.sngAusgabefaktor);
-  swap(sngLinks, k.sngLinks);
-  swap(sngOben, k.sngOben);
-  swap(Masse, k.Masse);
-  swap(strKopfzeile, k.strKopfzeile);
-  swap(strDatenzeile, k.strDatenzeile);
-  swap(intRot, k.intRot);
-  swap(intGruen, k.intGruen);
-  swap(intBlau, k.intBlau);
+#define KARTENKONTEXT_TAUSCHEN(global, start) swap(::global, k.global);
+  KARTENFENSTER_EIGENTUM(KARTENKONTEXT_TAUSCHEN)
+#undef KARTENKONTEXT_TAUSCHEN
 }
 
 void Wechseln(int fensterindex) {

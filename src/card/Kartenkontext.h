@@ -12,33 +12,37 @@
 #include "platform/vbnumber.h"
 #include "print/Kartenmasse.h"
 
-#include <QString>
-
 class Kartenfenster;
 
-// What a card window owns beside its controls.
-struct Kartenkontext {
-  Karteikartensatz karte;
-  QString strSpielnummerAlt;
-  QString strDateiname;
-  QString strKarteikartenname;
-  QString strTxtDateiname;
-  bool blnGeaendert = false;
-  bool blnOhnePruefung = false;
-  // The print format and the card layout derived from it.
-  QString strPosition;
-  float sngBlattBreite = 0;
-  float sngBlattHoehe = 0;
-  float sngAusgabegroesse = 1.0f;
-  float sngAusgabefaktor = 0;
-  float sngLinks = 0;
-  float sngOben = 0;
-  Kartenmasse Masse;
-  // The record line and the game-type colour last worked out for the card.
-  QString strKopfzeile;
-  QString strDatenzeile;
-  platform::Integer intRot = 0, intGruen = 0, intBlau = 0;
-};
+// What a card window owns beside its controls, listed once: each entry
+// names the global that holds it for the window whose card is in the
+// globals, and the value a new sheet window starts with. The copies kept
+// aside for the other windows and their swap are made from this list, so
+// whatever is added here is kept and swapped too.
+#define KARTENFENSTER_EIGENTUM(X)                                             \
+  X(Karte, {})              /* the card record */                             \
+  X(KarteOhneAenderung, {}) /* the card as created, opened or saved */       \
+  X(strSpielnummerAlt, {})                                                    \
+  X(strDateiname, {})                                                         \
+  X(strKarteikartenname, {})                                                  \
+  X(strTxtDateiname, {})                                                      \
+  X(blnGeaendert, false)                                                      \
+  X(blnOhnePruefung, false)                                                   \
+  /* the print format and the card layout derived from it */                  \
+  X(strPosition, {})                                                          \
+  X(sngBlattBreite, 0)                                                        \
+  X(sngBlattHoehe, 0)                                                         \
+  X(sngAusgabegroesse, 1.0f)                                                  \
+  X(sngAusgabefaktor, 0)                                                      \
+  X(sngLinks, 0)                                                              \
+  X(sngOben, 0)                                                               \
+  X(Masse, {})                                                                \
+  /* the record line and the game-type colour last worked out for the card */ \
+  X(strKopfzeile, {})                                                         \
+  X(strDatenzeile, {})                                                        \
+  X(intRot, 0)                                                                \
+  X(intGruen, 0)                                                              \
+  X(intBlau, 0)
 
 // The number of the card window whose card the globals hold now.
 int AktivesKartenfenster();

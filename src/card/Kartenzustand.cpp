@@ -1,5 +1,6 @@
 #include "card/Kartenzustand.h"
 
+#include "card/Karteikartensatz.h"
 #include "card/Kartenfenster.h"
 #include "card/Kartenkontext.h"
 #include "frame/Befehle.h"
@@ -23,8 +24,13 @@ void SetzenGeaendert(const QVariant& vGeaendert) {
   if (vGeaendert.typeId() == QMetaType::Bool) wahr = vGeaendert.toBool();
   else if (vGeaendert.canConvert<double>() && vGeaendert.typeId() != QMetaType::QString) wahr = vGeaendert.toDouble() == -1;
   blnGeaendert = wahr;
+  if (!wahr) MerkenKarteOhneAenderung();
   if (designer) befehle.setzenKnopfbild(6, wahr ? kBildSpeichernRot : kBildSpeichernBlau);
 }
+
+void MerkenKarteOhneAenderung() { KarteOhneAenderung = Karte; }
+
+bool VomBenutzerGeaendert() { return blnGeaendert && Karte != KarteOhneAenderung; }
 
 const QList<Pflichtfeld>& Pflichtfelder() {
   // The designer writes its own prompts into the first choices when it

@@ -17,7 +17,19 @@ class Kartenfenster;
 // value marks it unchanged (blnGeaendert false, the resting picture). The
 // save commands and their picture are the designer's: for a sheet window's
 // card only its changed flag follows.
+// Marking the card unchanged also notes the card as it is now
+// (KarteOhneAenderung).
 void SetzenGeaendert(const QVariant& vGeaendert);
+
+// Notes the current card as the one its window created, opened or saved;
+// for a card that a window sets up anew.
+void MerkenKarteOhneAenderung();
+
+// Whether the user has changed the current card since it was created,
+// opened or saved: it is marked changed and differs from the card noted
+// then. Only such a card is worth the question whether to save or discard
+// it; a card the program set up, with its changed mark, is not.
+bool VomBenutzerGeaendert();
 
 // One required field of a card window: its control, the check text and
 // the prompts the program writes into it, all of which mean that nothing

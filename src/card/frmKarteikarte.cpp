@@ -16,6 +16,7 @@
 #include "frame/Nachbarn.h"
 #include "frame/Sound.h"
 #include "games/Datensatz.h"
+#include "platform/job.h"
 #include "platform/modal.h"
 #include "platform/paths.h"
 #include "platform/pictures.h"
@@ -232,6 +233,8 @@ frmKarteikarte::frmKarteikarte() : Kartenfenster(0, DesignerDesign()) {
   if (QWidget* rahmen = EinfuegenKindfenster(this, QStringLiteral("Karteikarte"))) rahmen->installEventFilter(this);
   const ImKartenfenster im(*this);
   Form_Load();
+  // The new window's card is as the user found it, whatever its mark says.
+  MerkenKarteOhneAenderung();
 }
 
 frmKarteikarte::~frmKarteikarte() {
@@ -594,7 +597,7 @@ bool frmKarteikarte::eventFilter(QObject* objekt, QEvent* ereignis) {
 // --- Buttons ---------------------------------------------------------------
 
 void frmKarteikarte::cmdAbbrechen_Click() {
-  if (blnGeaendert &&
+  if (VomBenutzerGeaendert() &&
       !FragenBisJaOderNein(0, QStringLiteral("Tumbolin schließen"),
                            kCrLf + QStringLiteral("Möchtest du die Tumbolinkarte wirklich verwerfen?"), 14, QString()))
     return;
@@ -704,10 +707,11 @@ void frmKarteikarte::cmdListeGross_Click() {
   ResumeNext weiter;
   weiter([&] { cmdListeGross->hide(); });
   weiter([&] { cmdListeKlein->show(); });
-  // A click during a step is handled at once; the window may close then.
+  // A click on the designer during a step is handled at once, input for
+  // other windows after the animation; the window may close then.
   QPointer<frmKarteikarte> fenster(this);
   for (int i = 0; i < kListeSchritte; ++i) {
-    weiter([] { QCoreApplication::processEvents(); });
+    weiter([&] { doEvents(fenster); });
     if (!fenster) return;
     weiter([&] {
       SetzenListenplatz(lstSpiele, ObenVon(lstSpiele) - kListeSchritt,
@@ -724,7 +728,7 @@ void frmKarteikarte::cmdListeKlein_Click() {
   weiter([&] { cmdListeKlein->hide(); });
   QPointer<frmKarteikarte> fenster(this);
   for (int i = 0; i < kListeSchritte; ++i) {
-    weiter([] { QCoreApplication::processEvents(); });
+    weiter([&] { doEvents(fenster); });
     if (!fenster) return;
     weiter([&] {
       SetzenListenplatz(lstSpiele, ObenVon(lstSpiele) + kListeSchritt,

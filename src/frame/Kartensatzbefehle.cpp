@@ -2,17 +2,19 @@
 
 #include "card/Datei.h"
 #include "card/Karteikarte.h"
+#include "card/Kartenkontext.h"
+#include "card/Kartenzustand.h"
 #include "card/frmKarteikarte.h"
 #include "frame/Befehle.h"
 #include "frame/Kindfenster.h"
 #include "frame/Meldung.h"
 #include "frame/frmMDI.h"
+#include "platform/job.h"
 #include "platform/registry.h"
 #include "platform/vberror.h"
 #include "sheets/Blattfenster.h"
 #include "shared/Variablen.h"
 
-#include <QCoreApplication>
 #include <QPushButton>
 #include <cstdio>
 #include <cstdlib>
@@ -43,6 +45,7 @@ void SetzenProgrammende(std::function<void()> ende) {
 }
 
 void BeendenProgramm() {
+  const ImKartenfenster designer(0);
   const QString zusatz = QStringLiteral("Hast du schon die Fandorabox mit dem Material für die ersten 100 Spiele?") +
                          kCrLf + QStringLiteral("Die Fandorabox gibt es für 65,00 € bei ") + kAutorMailadresse +
                          QStringLiteral(".") + kCrLf +
@@ -57,7 +60,9 @@ void BeendenProgramm() {
 }
 
 void BeginnenNeueKarteikarte() {
-  if (blnGeaendert &&
+  const ImKartenfenster designer(0);
+  // Only a card the user changed in an open designer is worth the question.
+  if (FormIfLoaded<frmKarteikarte>() && VomBenutzerGeaendert() &&
       !FragenBisJaOderNein(0, QStringLiteral("Neue Tumbolinkarte"),
                            QStringLiteral("Die aktuelle Tumbolinkarte wurde noch nicht gespeichert.") + kCrLf +
                                QStringLiteral("Möchtest du wirklich eine leere Tumbolinkarte beginnen?"),
@@ -66,9 +71,11 @@ void BeginnenNeueKarteikarte() {
   LeerenKarteikarte();
   if (frmKarteikarte* alt = FormIfLoaded<frmKarteikarte>()) alt->SchliessenOhneFrage();
   ZeigenVorne(&Form<frmKarteikarte>());
+  MerkenKarteOhneAenderung();
 }
 
 bool FreigebenDesigner() {
+  const ImKartenfenster designer(0);
   if (!FragenSpeichernVorWechsel()) return false;
   if (frmKarteikarte* designer = FormIfLoaded<frmKarteikarte>()) designer->SchliessenOhneFrage();
   return true;
@@ -103,7 +110,9 @@ void SchliessenVierKarteikarten() {
             QStringLiteral("Hier kann nichts verändert werden und beim Schließen geht auch nichts verloren."));
   });
   if (!ja) return;
-  weiter([] { QCoreApplication::processEvents(); });
+  // Input that comes while the windows close waits until they are closed.
+  const Job job;
+  weiter([] { doEvents(); });
   weiter([] { SchliessenFenster(FormIfLoaded<frmKarteikarte1>()); });
   weiter([] { SchliessenFenster(FormIfLoaded<frmKarteikarte2>()); });
   weiter([] { SchliessenFenster(FormIfLoaded<frmKarteikarte3>()); });

@@ -7,7 +7,7 @@
 
 namespace Karten {
 
-// Asks first when the card has unsaved changes (Nein keeps it); then
+// Asks first when the user changed the open designer's card (Nein keeps it); then
 // resets the card, closes the designer and opens it anew.
 void BeginnenNeueKarteikarte();
 // Sets the main window to its normal state and four-card size, then opens

@@ -1,12 +1,12 @@
 #include "frame/Sound.h"
 
+#include "platform/job.h"
 #include "platform/modal.h"
 #include "platform/paths.h"
 #include "platform/sound.h"
 #include "platform/vberror.h"
 #include "shared/Variablen.h"
 
-#include <QCoreApplication>
 
 const QList<Klangschluessel>& Klangtabelle() {
   auto a = [](const char* file) { return QList<Klangdatei>{{QString::fromUtf8(file), false}}; };
@@ -53,7 +53,7 @@ QList<Klangdatei> Klangdateien(const QString& strKlang, bool sound, bool sprache
 
 void AbspielenSound(const QString& strKlang) {
   QString zuletzt;
-  platform::tryRun([] { QCoreApplication::processEvents(); });
+  platform::tryRun([] { platform::doEvents(); });
   platform::tryRun([&] {
     for (const Klangdatei& d : Klangdateien(strKlang, blnSound, blnSprache)) {
       zuletzt = platform::findCaseInsensitive(strSpielepfad + d.datei);

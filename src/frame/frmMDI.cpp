@@ -1,5 +1,6 @@
 #include "frame/frmMDI.h"
 
+#include "card/Kartenkontext.h"
 #include "frame/Bilder.h"
 #include "frame/Global.h"
 #include "frame/Hauptfenster.h"
@@ -8,6 +9,7 @@
 #include "frame/Meldung.h"
 #include "frame/Nachbarn.h"
 #include "frame/frmBrowser.h"
+#include "platform/job.h"
 #include "platform/paths.h"
 #include "platform/printer.h"
 #include "platform/registry.h"
@@ -26,6 +28,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QStatusBar>
@@ -445,7 +448,16 @@ bool frmMDI::eventFilter(QObject* objekt, QEvent* ereignis) {
 void frmMDI::closeEvent(QCloseEvent* ereignis) {
   // Closing the frame closes its child windows first, each with its
   // Unload; a changed card in the designer is offered for saving before,
-  // and a save that writes nothing keeps everything open.
+  // and a save that writes nothing keeps everything open. While a job
+  // runs, the window closes once the job has ended.
+  if (Job::running()) {
+    ereignis->ignore();
+    Job::afterJobs([fenster = QPointer<frmMDI>(this)] {
+      if (fenster) fenster->close();
+    });
+    return;
+  }
+  const ImKartenfenster designer(0);
   if (!FreigebenDesigner()) {
     ereignis->ignore();
     return;
@@ -488,6 +500,8 @@ void frmMDI::MDIForm_MouseMove() {
 }
 
 void frmMDI::MDIForm_Resize() {
+  // The status bar names the designer's card file.
+  const ImKartenfenster designer(0);
   ResumeNext schritt;
   // The card-file browser and the help viewer take the height they take
   // when they open.
@@ -518,9 +532,11 @@ void frmMDI::Timer1_Timer() {
 }
 
 // ---------------------------------------------------------------------------
-// Commands.
+// Commands. The main window's commands work on the designer's card, also
+// when they run while another card window's code is on the way.
 
 void frmMDI::tbrHaupttoolbar_ButtonClick(const QString& key) {
+  const ImKartenfenster designer(0);
   if (key == QLatin1String("neu")) {
     blnNeuAnlage = true;
     BeginnenNeueKarteikarte();
@@ -588,6 +604,7 @@ void frmMDI::tbrHaupttoolbar_ButtonClick(const QString& key) {
 }
 
 void frmMDI::mnuDatei_Click(Integer index) {
+  const ImKartenfenster designer(0);
   switch (index) {
     case 1: BeginnenNeueKarteikarte(); break;
     case 2: OeffnenVierKarteikarten(); break;
@@ -607,6 +624,7 @@ void frmMDI::mnuDatei_Click(Integer index) {
 }
 
 void frmMDI::mnuDrucken_Click(Integer index) {
+  const ImKartenfenster designer(0);
   switch (index) {
     case 0:
       // Cancel, like any error here, ends the command quietly.
@@ -640,6 +658,7 @@ void frmMDI::mnuAnzeige_Click(Integer index) {
 }
 
 void frmMDI::mnuFenster_Click(Integer index) {
+  const ImKartenfenster designer(0);
   // Every open window but the main window, from the last loaded down.
   auto jedesFenster = [](const std::function<void(QWidget*)>& tun) {
     const QList<QWidget*> liste = WindowRegistry::instance().windows();
@@ -685,7 +704,10 @@ void frmMDI::mnuInternet_Click() {
   if (PruefenBrowser()) ZeigenVorne(&Formular(QStringLiteral("frmHomepage")));
 }
 void frmMDI::mnueMail_Click() { SchreibenMailAnAutor(this); }
-void frmMDI::mnuEndeEnde_Click() { BeendenProgramm(); }
+void frmMDI::mnuEndeEnde_Click() {
+  const ImKartenfenster designer(0);
+  BeendenProgramm();
+}
 
 // ---------------------------------------------------------------------------
 // Window arrangement.

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "frame/Global.h"
+#include "platform/job.h"
 #include "platform/registry.h"
 #include "platform/twips.h"
 #include "platform/vberror.h"
@@ -144,7 +145,7 @@ void frmMeldung::schliessen() {
     for (Etikett* symbol : imgMeldung) symbol->hide();
   });
   weiter([&] { entladen(); });
-  weiter([] { QCoreApplication::processEvents(); });
+  weiter([] { platform::doEvents(); });
 }
 
 void frmMeldung::Form_MouseDown() { VerschiebenFenster(this); }

@@ -10,6 +10,7 @@
 #include "frame/Global.h"
 #include "frame/Meldung.h"
 #include "frame/Sound.h"
+#include "platform/job.h"
 #include "platform/registry.h"
 #include "platform/twips.h"
 #include "platform/vberror.h"
@@ -336,7 +337,7 @@ void frmNachricht::imgAntwort_Click(int index) {
       schritt(ort, [&] { intAntwort = static_cast<Integer>(Antwortcode(index)); });
       break;
   }
-  platform::tryRun([] { QCoreApplication::processEvents(); });
+  platform::tryRun([] { platform::doEvents(); });
 }
 
 void frmNachricht::cmdimgAntwort_Click(int index) {
@@ -363,7 +364,7 @@ void frmNachricht::cmdimgAntwort_Click(int index) {
       schritt(ort, [&] { intAntwort = static_cast<Integer>(Antwortcode(index)); });
       break;
   }
-  platform::tryRun([] { QCoreApplication::processEvents(); });
+  platform::tryRun([] { platform::doEvents(); });
 }
 
 void frmNachricht::paintEvent(QPaintEvent*) {

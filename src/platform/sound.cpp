@@ -1,4 +1,5 @@
 #include "platform/sound.h"
+#include "platform/job.h"
 
 #include <QAudioDevice>
 #include <QCoreApplication>
@@ -76,13 +77,17 @@ void playSound(SoundPlayer& player, const QString& file, int lengthMs, bool sync
   guard.start(lengthMs + 1000);
   player.start(file);
   check();
-  if (!ended) loop.exec(QEventLoop::ExcludeUserInputEvents);
+  if (!ended) {
+    const Job job;
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+  }
 }
 
 namespace {
 
 // Handles events, but no user input, for at most the given time.
 void handleEventsFor(QEventLoop& loop, int ms) {
+  const Job job;
   QTimer::singleShot(ms, &loop, &QEventLoop::quit);
   loop.exec(QEventLoop::ExcludeUserInputEvents);
 }

@@ -7,6 +7,7 @@
 #include "card/frmKarteikarte.h"
 #include "frame/Global.h"
 #include "frame/Meldung.h"
+#include "platform/job.h"
 #include "platform/printsurface.h"
 #include "platform/registry.h"
 #include "platform/vberror.h"
@@ -65,7 +66,7 @@ QString Druckdateitext(const QString& datei) {
 
 // A print job from start to end: one at a time; a document a failed job
 // left open is ended, and a printer failure is reported, a print into a
-// file named.
+// file named. The user's input waits until the job has ended.
 class Auftrag {
  public:
   Auftrag() : frei_(!laeuft()) {
@@ -95,16 +96,36 @@ class Auftrag {
     static bool wert = false;
     return wert;
   }
+  const Job job_;
   bool frei_;
 };
 
-// Draws the cards at the origins in turn; the last one ends the sheet.
+// A window cards are drawn from. Before each card it must still be there:
+// a window closed meanwhile ends the job, nothing is drawn from it.
+class Druckfenster {
+ public:
+  explicit Druckfenster(Kartenfenster* fenster)
+      : fenster_(fenster), geladen_(fenster && WindowRegistry::instance().contains(fenster)) {
+    if (!fenster) raiseError(err::ObjectRequired);
+  }
+  Kartenfenster& offen() const {
+    if (!fenster_ || (geladen_ && !WindowRegistry::instance().contains(fenster_))) raiseError(err::ObjectRequired);
+    return *fenster_;
+  }
+
+ private:
+  QPointer<Kartenfenster> fenster_;
+  bool geladen_;
+};
+
+// Draws the cards of the window at the origins in turn; the last one ends
+// the sheet.
 template <class Zeichnen>
-void ZeichnenBlatt(const QVector<QPointF>& ursprung, Zeichnen zeichnen) {
+void ZeichnenBlatt(const QVector<QPointF>& ursprung, const Druckfenster& fenster, Zeichnen zeichnen) {
   intBlattende = ursprung.size() > 1 ? 1 : 2;
   for (int i = 0; i < ursprung.size(); ++i) {
     if (i == ursprung.size() - 1) intBlattende = 2;
-    zeichnen(float(ursprung[i].y()), float(ursprung[i].x()));
+    zeichnen(fenster.offen(), float(ursprung[i].y()), float(ursprung[i].x()));
   }
 }
 
@@ -173,19 +194,20 @@ void DruckenKarteikarteAuftrag(Integer intArt, Kartenfenster& frm) {
   Printer().setOrientation(quer ? OrientationLandscape : OrientationPortrait);
   SetzenPapier();
   const Integer art = SpieleartDesigner(frm);
+  const Druckfenster fenster(&frm);
   if (gefuellt)
-    ZeichnenBlatt(ursprung, [&](float y, float x) { ZeichnenKarteikarte(frm, y, x, art, 0); });
+    ZeichnenBlatt(ursprung, fenster, [&](Kartenfenster& f, float y, float x) { ZeichnenKarteikarte(f, y, x, art, 0); });
   else
-    ZeichnenBlatt(ursprung, [&](float y, float x) { ZeichnenSpielentwurf(y, x); });
+    ZeichnenBlatt(ursprung, fenster, [&](Kartenfenster&, float y, float x) { ZeichnenSpielentwurf(y, x); });
 }
 
-void DruckenVierKarteikartenAuftrag(const std::array<Kartenfenster*, 4>& fenster) {
-  for (Kartenfenster* f : fenster)
-    if (!f) raiseError(err::ObjectRequired);
+void DruckenVierKarteikartenAuftrag(const std::array<Kartenfenster*, 4>& karten) {
+  const std::array<Druckfenster, 4> fenster = {Druckfenster(karten[0]), Druckfenster(karten[1]),
+                                                Druckfenster(karten[2]), Druckfenster(karten[3])};
   // Window 1's sheet options: A4 portrait and then A4 landscape, so that
   // the landscape handler runs whatever was chosen before; it sets the
   // sheet, the output size and the card scale.
-  Kartenfenster& eins = *fenster[0];
+  Kartenfenster& eins = fenster[0].offen();
   if (!eins.optA4Hoch || !eins.optA4Quer) raiseError(err::ObjectRequired);
   eins.optA4Hoch->setValue(true);
   eins.optA4Quer->setValue(true);
@@ -205,7 +227,8 @@ void DruckenVierKarteikartenAuftrag(const std::array<Kartenfenster*, 4>& fenster
   const QVector<QPointF> ursprung = {{SW / 2 - w, SH / 2 - h}, {SW / 2, SH / 2 - h}, {SW / 2 - w, SH / 2}, {SW / 2, SH / 2}};
   for (int k = 0; k < 4; ++k) {
     if (k == 3) intBlattende = 2;
-    ZeichnenKarteikarte(*fenster[k], float(ursprung[k].y()), float(ursprung[k].x()), arrSpieleartFenster[k + 1], 1);
+    ZeichnenKarteikarte(fenster[size_t(k)].offen(), float(ursprung[k].y()), float(ursprung[k].x()),
+                        arrSpieleartFenster[k + 1], 1);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "card/Kartenzustand.h"
 #include "card/Spieleartfarben.h"
 #include "card/frmKarteikarte.h"
+#include "platform/job.h"
 #include "platform/printsurface.h"
 #include "platform/registry.h"
 #include "platform/vberror.h"
@@ -15,7 +16,6 @@
 #include "print/Kartenraster.h"
 #include "shared/Variablen.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QStringList>
 
@@ -322,7 +322,7 @@ void ZeichnenKarteikarte(Kartenfenster& frm, float oben, float links, Integer in
   // The label may be missing; the layout is computed all the same.
   const Kartenmasse m = Masse;
   weiter([] { SetzenSchriftgroessen(); });
-  QCoreApplication::processEvents();
+  doEvents();
   weiter([&] { drucker.setScaleMode(ScaleMillimeters); });
 
   const double X = sngLinks, Y = m.sngKarteOben, W = m.sngKartenbreite, H = m.sngKartenhoehe;
@@ -372,5 +372,5 @@ void ZeichnenKarteikarte(Kartenfenster& frm, float oben, float links, Integer in
   weiter([&] { SetzenRegelschrift(frm); });
 
   if (intBlattende == 2) weiter([&] { drucker.endDoc(); });
-  QCoreApplication::processEvents();
+  doEvents();
 }

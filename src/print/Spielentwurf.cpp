@@ -4,6 +4,7 @@
 #include "card/Kartenfenster.h"
 #include "card/frmKarteikarte.h"
 #include "card/Karteikartensatz.h"
+#include "platform/job.h"
 #include "platform/modal.h"
 #include "platform/printsurface.h"
 #include "platform/registry.h"
@@ -14,7 +15,6 @@
 #include "print/Kartenraster.h"
 #include "shared/Variablen.h"
 
-#include <QCoreApplication>
 
 using namespace platform;
 
@@ -28,7 +28,7 @@ void ZeichnenSpielentwurf(float oben, float links) {
   weiter([&] { BerechnenKartenmasse(designer.lblGroesse); });
   const Kartenmasse m = Masse;
   weiter([] { SetzenSchriftgroessen(); });
-  QCoreApplication::processEvents();
+  doEvents();
   weiter([&] { drucker.setScaleMode(ScaleMillimeters); });
 
   const double X = sngLinks, Y = m.sngKarteOben, W = m.sngKartenbreite, H = m.sngKartenhoehe;
@@ -81,5 +81,5 @@ void ZeichnenSpielentwurf(float oben, float links) {
 
   weiter([&] { SetzenRegelschrift(designer); });
   if (intBlattende == 2) weiter([&] { drucker.endDoc(); });
-  QCoreApplication::processEvents();
+  doEvents();
 }
