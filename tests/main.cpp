@@ -1,11 +1,36 @@
 // Runs the tests inside a QApplication on the offscreen platform, with the
-// program folder laid out by the build, German as the program is.
+// program folder laid out by the build, German as the program is. Each test
+// begins from the program's start: whatever the tests before it left (open
+// windows, globals, the current folder), in whatever order they ran.
+#include "frame/Startzustand.h"
 #include "platform/germanlocale.h"
 #include "platform/paths.h"
 #include "platform/webengine.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QLocale>
 #include <gtest/gtest.h>
+
+namespace {
+
+class AmStartBeginnen : public ::testing::EmptyTestEventListener {
+ public:
+  AmStartBeginnen() : ordner_(QDir::currentPath()) {}
+
+  void OnTestStart(const ::testing::TestInfo&) override {
+    ZuruecksetzenStartzustand();
+    QLocale::setDefault(sprache_);
+    QDir::setCurrent(ordner_);
+    platform::setProgramFolder(QStringLiteral(TUMBOLIN_PROGRAM_DIR));
+  }
+
+ private:
+  const QString ordner_;
+  const QLocale sprache_;
+};
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -14,5 +39,6 @@ int main(int argc, char* argv[]) {
   platform::installGerman(app);
   platform::setProgramFolder(QStringLiteral(TUMBOLIN_PROGRAM_DIR));
   ::testing::InitGoogleTest(&argc, argv);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new AmStartBeginnen);
   return RUN_ALL_TESTS();
 }

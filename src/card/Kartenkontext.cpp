@@ -64,3 +64,8 @@ void NeuerKartenkontext(int fensterindex) {
 ImKartenfenster::ImKartenfenster(int fensterindex) : vorher_(Aktiv()) { Wechseln(fensterindex); }
 ImKartenfenster::ImKartenfenster(const Kartenfenster& frm) : ImKartenfenster(frm.Fensterindex) {}
 ImKartenfenster::~ImKartenfenster() { Wechseln(vorher_); }
+
+void ZuruecksetzenKartenkontexte() {
+  Ablage().fill(Kartenkontext{});
+  Aktiv() = 0;
+}

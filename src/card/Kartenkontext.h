@@ -50,6 +50,10 @@ int AktivesKartenfenster();
 // Gives card window k (1 to 4) a new, empty card: called by its Load.
 void NeuerKartenkontext(int fensterindex);
 
+// The cards kept aside as at start: every window's empty, the designer's
+// in the globals. The globals themselves keep what they hold.
+void ZuruecksetzenKartenkontexte();
+
 // While it lives, the globals hold the card of window `fensterindex`;
 // entered windows nest.
 class ImKartenfenster {

@@ -6,6 +6,7 @@
 
 #include "platform/pictures.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -75,11 +76,19 @@ void waagrecht(Z& z, int x1, int x2, int y, const QColor& farbe) {
 // A text (a digit, a question mark) filled into a box, centred, as large
 // as fits.
 void zeichen(Z& z, const QRectF& kasten, const QString& text, const QColor& farbe, const QColor& rand = {}) {
-  QFont schrift(QStringLiteral("DejaVu Sans"));
-  schrift.setBold(true);
-  schrift.setPixelSize(100);
-  QPainterPath pfad;
-  pfad.addText(0, 0, schrift, text);
+  // The outline of each text is taken once: the font system hands out an
+  // outline that differs in the last bits with what it drew before, and a
+  // picture would then not always be drawn alike.
+  static QHash<QString, QPainterPath> umrisse;
+  if (!umrisse.contains(text)) {
+    QFont schrift(QStringLiteral("DejaVu Sans"));
+    schrift.setBold(true);
+    schrift.setPixelSize(100);
+    QPainterPath umriss;
+    umriss.addText(0, 0, schrift, text);
+    umrisse.insert(text, umriss);
+  }
+  const QPainterPath pfad = umrisse.value(text);
   const QRectF b = pfad.boundingRect();
   const QRectF ziel(kasten.x() * z.f, kasten.y() * z.f, kasten.width() * z.f, kasten.height() * z.f);
   const double s = std::min(ziel.width() / b.width(), ziel.height() / b.height());

@@ -286,6 +286,8 @@ Spieletabelle LesenSpieledatenbank(const QString& strDatei, int, int) {
   return t;
 }
 
+void VergessenGeleseneSpieledatenbank() { ZuletztGelesen() = Zuletzt(); }
+
 std::optional<Spaltenvektor> HolenSpalte(const std::optional<Spieletabelle>& vDaten, const QString& strUeberschrift) {
   std::optional<Spaltenvektor> ergebnis;
   const int fehler = platform::tryRun([&] {

@@ -108,6 +108,8 @@ class Spaltenvektor {
 // read last (the same file, size and times of writing and change) is not
 // read again: the table read then is returned, or its error raised again.
 Spieletabelle LesenSpieledatenbank(const QString& strDatei, int = 0, int = 0);
+// Forgets the file read last: the next call reads its file in any case.
+void VergessenGeleseneSpieledatenbank();
 
 // The column of that name (the last one when several share it): element k
 // is the value in row k + 1. No value, after the notices, when the heading

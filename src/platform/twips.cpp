@@ -61,6 +61,7 @@ FrameMetrics frameMetrics() {
 }
 
 void setFrameMetrics(const FrameMetrics& metrics) { cachedMetrics() = metrics; }
+void forgetFrameMetrics() { cachedMetrics().reset(); }
 
 int GetSystemMetrics(int index) {
   const FrameMetrics m = frameMetrics();

@@ -38,6 +38,8 @@ struct FrameMetrics {
 FrameMetrics frameMetrics();
 // Lets a test fix the values.
 void setFrameMetrics(const FrameMetrics& m);
+// Forgets them: the next call reads them again, as at start.
+void forgetFrameMetrics();
 
 enum SystemMetric { SM_CYCAPTION = 4, SM_CXFRAME = 32, SM_CYFRAME = 33 };
 int GetSystemMetrics(int index);
