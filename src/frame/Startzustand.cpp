@@ -39,7 +39,7 @@ namespace {
   X(blnSpeichernAbbruch) X(blnGeaendert) X(intFehlendeAngaben) X(blnOhnePruefung) X(blnAngedockt)       \
   X(strTxtDateiname) X(strPosition) X(sngBlattBreite) X(sngBlattHoehe) X(blnLaden)                      \
   /* card/Karteikartensatz.h */                                                                         \
-  X(Karte) X(strSpielnummerAlt) X(arrSpieleartFenster) X(strEtikett)                                    \
+  X(Karte) X(KarteOhneAenderung) X(strSpielnummerAlt) X(arrSpieleartFenster) X(strEtikett)              \
   /* print */                                                                                           \
   X(sngLinks) X(sngOben) X(sngAusgabefaktor) X(Masse) X(intBlattende) X(intAbstand) X(intLinieDick)     \
   X(intLinieNormal) X(intLinieDuenn) X(vRegeltext)                                                      \
