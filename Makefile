@@ -1,4 +1,6 @@
-# make run  - installs what the program needs, builds and starts it
+# make run  - installs what the program needs, builds it, installs it
+#             into PREFIX and starts it there
+# make install - the same without starting it
 # make test - installs what the program and the tests need, builds both
 #             and runs every test headless
 # make bench - builds and runs the benchmark of the game database
@@ -7,6 +9,10 @@
 # sudo) and leave apt alone when everything is there.
 
 BUILD_DIR ?= build
+# Where the program is installed: the program folder PREFIX/Tumbolin and,
+# beside it, the card folder PREFIX/Tumbolinkarten with the user's cards,
+# outside the build folder so that removing the build keeps them.
+PREFIX ?= $(HOME)/Tumbolin-Designer
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 # Debian packages that building and running the program needs: compiler
@@ -43,7 +49,7 @@ endef
 # Configures the build directory with the tests on or off.
 configure = cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUMBOLIN_TESTS=$(1)
 
-.PHONY: deps test-deps build build-tests run test bench clean
+.PHONY: deps test-deps build build-tests install run test bench clean
 
 deps:
 	$(call install-missing,$(PROGRAM_PACKAGES))
@@ -61,8 +67,13 @@ build-tests: test-deps
 	$(call configure,ON)
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
-	$(BUILD_DIR)/Tumbolin/tumbolin-designer
+# Renews the program folder; the card folder is filled from the sample
+# cards only when there is none.
+install: build
+	cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
+
+run: install
+	"$(PREFIX)/Tumbolin/tumbolin-designer"
 
 test: build-tests
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)

@@ -1,11 +1,15 @@
-# Puts the sample card folder beside the program folder, but only when
-# there is none yet: a user's own cards are never overwritten.
-if(EXISTS ${DST})
+# Puts the sample card folder (SRC) in place as the card folder DST, but
+# only when there is none yet: a user's own cards are never overwritten,
+# not a single file of them. The sample is copied into a folder of its own
+# first and renamed into place when whole, so a copy cut short leaves no
+# half card folder that later runs would take for the user's.
+if(EXISTS "${DST}")
   return()
 endif()
-get_filename_component(parent ${DST} DIRECTORY)
-if(EXISTS ${SRC})
-  file(COPY ${SRC} DESTINATION ${parent})
+set(neu "${DST}.neu")
+file(REMOVE_RECURSE "${neu}")
+if(EXISTS "${SRC}")
+  file(COPY "${SRC}/" DESTINATION "${neu}")
 endif()
 # The material folders and the data folder, also where the sample has no
 # card in them yet.
@@ -16,5 +20,6 @@ foreach(folder
     "M 07 Korken" "M 08 Knöpfe" "M 09 Murmeln" "M 10 Steine" "M 11 Stifte+Papier"
     "M 12 Zahlen+Buchstaben" "M 13 Stühle+Tische" "M 14 sonstiges Material"
     "M 15 ohne besonderes Material")
-  file(MAKE_DIRECTORY "${DST}/${folder}")
+  file(MAKE_DIRECTORY "${neu}/${folder}")
 endforeach()
+file(RENAME "${neu}" "${DST}")

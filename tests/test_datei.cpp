@@ -6,6 +6,7 @@
 #include "card/Karteikartensatz.h"
 #include "card/Kartenzustand.h"
 #include "card/frmKarteikarte.h"
+#include "games/Daten.h"
 #include "games/Datensatz.h"
 #include "platform/filedialog.h"
 #include "platform/modal.h"
@@ -14,6 +15,8 @@
 #include "test_datei_helfer.h"
 #include "test_speichern_helfer.h"
 
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <csignal>
 #include <cstdio>
 #include <optional>
@@ -181,6 +184,73 @@ TEST_F(Speichern, SaveAsWritesTheCardAndItsExportRecordIntoTheChosenFolder) {
   erwartet << "Zeitungsrennen.tmb" << "ZEITUNGSRENNEN.TXT";
   erwartet.sort();
   EXPECT_EQ(Dateien(ordner).keys(), erwartet);
+}
+
+// The README's commands for adding a saved card to the game database: the
+// first indented block under their heading, without its indent.
+static QString ReadmeBefehle() {
+  QFile f(QStringLiteral(TUMBOLIN_SOURCE_DIR "/README.md"));
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  const QStringList zeilen = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+  qsizetype i = zeilen.indexOf(QStringLiteral("## Adding a saved card to the game database"));
+  if (i < 0) return {};
+  while (++i < zeilen.size() && !zeilen[i].startsWith(QLatin1String("    "))) {
+  }
+  QString befehle;
+  for (; i < zeilen.size() && (zeilen[i].startsWith(QLatin1String("    ")) || zeilen[i].isEmpty()); ++i)
+    befehle += zeilen[i].mid(4) + QLatin1Char('\n');
+  return befehle;
+}
+
+// A saved card reaches the game lists only once its export record is in the
+// database; the README's commands, run as they stand, put it there with
+// every byte kept, and the program's reader then lists the game.
+TEST_F(Speichern, TheReadmeCommandsAddASavedCardToTheGameDatabase) {
+  const QString befehle = ReadmeBefehle();
+  ASSERT_TRUE(befehle.contains("Spieledatenbank.TXT")) << befehle.toStdString();
+  // The card folder where the installation puts it, in a home of our own.
+  QTemporaryDir home;
+  ASSERT_TRUE(QDir(home.path()).mkpath("Tumbolin-Designer"));
+  ASSERT_TRUE(QFile::link(karten.pfad, home.path() + "/Tumbolin-Designer/Tumbolinkarten"));
+
+  // A title and material with commas and letters outside ASCII.
+  Karte.strSpielnummer = "M 03-11";
+  Karte.strTitel = QString::fromUtf8("Zeitungslauf für Große, schnell");
+  Karte.strMaterial = QString::fromUtf8("Zeitungen, Stühle");
+  ScriptedAnswers antworten;
+  antworten.then(karten("M 03 Zeitungen/M 03-11 Zeitungslauf")).then(QVariant());
+  Befehl("speichernunter");
+  QList<QByteArray> satz = Inhalt(karten("M 03 Zeitungen/M 03-11 ZEITUNGSLAUF.TXT")).split('\n');
+  ASSERT_EQ(satz.size(), 105) << "104 lines, each ended";
+  ASSERT_EQ(satz[67], "Spielerzahl:\r");
+
+  const QString datenbank = karten("Daten/Spieledatenbank.TXT");
+  const QByteArray vorher = Inhalt(datenbank);
+  const qsizetype spieleVorher = LesenSpieledatenbank(datenbank).datensaetze() - 1;
+
+  QProcess bash;
+  QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+  umgebung.insert("HOME", home.path());
+  bash.setProcessEnvironment(umgebung);
+  bash.setProcessChannelMode(QProcess::MergedChannels);
+  bash.start("bash", {"-euc", befehle});
+  ASSERT_TRUE(bash.waitForFinished(30000));
+  ASSERT_EQ(bash.exitCode(), 0) << bash.readAll().toStdString();
+
+  // The old database, then the record without its four legend lines.
+  satz.remove(67, 4);
+  EXPECT_EQ(Inhalt(datenbank).toStdString(), (vorher + satz.join('\n')).toStdString());
+  EXPECT_EQ(Inhalt(datenbank + ".bak").toStdString(), vorher.toStdString()) << "the copy made first";
+
+  const Spieletabelle t = LesenSpieledatenbank(datenbank);
+  const qsizetype spiele = t.datensaetze() - 1;
+  ASSERT_EQ(spiele, spieleVorher + 1);
+  const auto nummer = HolenSpalte(t, "Nr");
+  ASSERT_TRUE(nummer);
+  EXPECT_EQ(Spielanzahl(*nummer), spiele) << "the count the game lists take";
+  EXPECT_EQ(nummer->text(spiele - 1), "M 03-11");
+  EXPECT_EQ(HolenSpalte(t, "Titel")->text(spiele - 1), Karte.strTitel);
+  EXPECT_EQ(HolenSpalte(t, "Material")->text(spiele - 1), Karte.strMaterial);
 }
 
 TEST_F(Speichern, NothingIsWrittenOrReportedAsSavedWhenTheCardFileIsNotWritten) {
