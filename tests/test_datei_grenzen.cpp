@@ -143,6 +143,8 @@ TEST_F(Speichern, NoFileIsWrittenThroughALinkToAPlaceOutsideTheCardFolder) {
     EXPECT_EQ(Inhalt(f.karte), Karteikartendatei(Karte));
     EXPECT_EQ(Inhalt(pfade[Datensatz_]), SchreibenDatensatz(Karte));
     if (f.karte == karte) EXPECT_EQ(Inhalt(pfade[Sicherung_]), alteKarte) << "the backup holds the card before";
+    for (const QString& p : pfade)
+      EXPECT_NE(Inhalt(p), "nicht anfassen") << p.toStdString() << ": nothing from outside copied in";
     EXPECT_EQ(Text(Entwuerfe(ordner)), "");
   }
 }

@@ -555,9 +555,11 @@ Karteikartensatz OhneAnfuehrungszeichen(const Karteikartensatz& satz) {
   return s;
 }
 
-bool BackUp(const QString& strDatei) {
+bool BackUp(const QString& strDatei, Verweis verweis) {
   const int fehler = tryRun([&] {
-    switch (Sicherungsart(strDatei, blnBackUp)) {
+    const bool ersetzterVerweis = verweis == Verweis::Ersetzen && QFileInfo(strDatei).isSymLink();
+    const Sicherung art = Sicherungsart(strDatei, blnBackUp);
+    switch (ersetzterVerweis && art == Sicherung::Kopieren ? Sicherung::NichtVorhanden : art) {
       case Sicherung::Keine:
         break;
       case Sicherung::BackUpGeoeffnet:
@@ -633,9 +635,9 @@ bool SchreibenMitSicherung(const Schreibziel& datei, const Schreibziel* zweiter 
     return false;
   }
   if (zweiter) tryRun([&] { zweiterEntwurf.emplace(zweiter->pfad, zweiter->bytes, zweiter->verweis); });
-  if (!BackUp(datei.pfad)) return false;
+  if (!BackUp(datei.pfad, datei.verweis)) return false;
   bool zweiterGemeldet = false;
-  if (zweiterEntwurf && !BackUp(zweiter->pfad)) {
+  if (zweiterEntwurf && !BackUp(zweiter->pfad, zweiter->verweis)) {
     zweiterEntwurf.reset();
     zweiterGemeldet = true;
   }

@@ -150,7 +150,9 @@ Karteikartensatz OhneAnfuehrungszeichen(const Karteikartensatz& satz);
 // it is overwritten (with the option "Speichern mit BackUp"), whole or not
 // at all. An error is reported as "DATEI : BackUp" and gives false: the
 // file must then not be overwritten, or its last version would be lost.
-bool BackUp(const QString& strDatei);
+// A link that the save replaces (`Verweis::Ersetzen`) is no file of the
+// card folder: what it points to is not copied into the backup.
+bool BackUp(const QString& strDatei, Verweis verweis = Verweis::Folgen);
 
 // The notice that tells which typed characters the card file cannot keep
 // (it writes "?" for them); "" when it keeps them all.
