@@ -5,6 +5,7 @@
 #include "frame/Startzustand.h"
 #include "platform/germanlocale.h"
 #include "platform/paths.h"
+#include "platform/sound.h"
 #include "platform/webengine.h"
 
 #include <QApplication>
@@ -36,6 +37,9 @@ int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   platform::prepareWebEngine();  // as the program does: the engine comes later, from its module
   QApplication app(argc, argv);
+  // Sounds played on a real audio device end before the application does,
+  // as in the program.
+  platform::SoundEffectsScope sounds;
   platform::installGerman(app);
   platform::setProgramFolder(QStringLiteral(TUMBOLIN_PROGRAM_DIR));
   ::testing::InitGoogleTest(&argc, argv);

@@ -2,14 +2,13 @@
 #include "platform/modal.h"
 #include "platform/paths.h"
 #include "platform/sound.h"
+#include "platform/sounddevice.h"
 #include "shared/Variablen.h"
 
-#include <QAudioDevice>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QMediaDevices>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -203,7 +202,8 @@ TEST(SoundDevice, DISABLED_PlaysAndEnds) {
 }
 
 TEST(SoundDevice, ProgramThatPlaysASoundExitsCleanly) {
-  if (QMediaDevices::defaultAudioOutput().isNull())
+  ASSERT_NE(platform::soundDevice(), nullptr) << "the audio module " << platform::soundModulePath().toStdString();
+  if (!platform::soundDevice()->hasOutput())
     GTEST_SKIP() << "no audio output device here to play the sound on";
   QProcess child;
   child.setProcessChannelMode(QProcess::MergedChannels);

@@ -1,19 +1,25 @@
 #include "platform/sound.h"
 #include "platform/job.h"
+#include "platform/paths.h"
+#include "platform/sounddevice.h"
 
-#include <QAudioDevice>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
-#include <QFileInfo>
-#include <QMediaDevices>
-#include <QSoundEffect>
+#include <QPluginLoader>
 #include <QTimer>
-#include <QUrl>
 #include <QtEndian>
 #include <memory>
 
 namespace platform {
+
+QString soundModulePath() { return joinPath(programFolder(), QStringLiteral(TUMBOLIN_SOUND_MODULE)); }
+
+SoundDevice* soundDevice() {
+  // Loaded once; a module loaded stays loaded.
+  static SoundDevice* const device = qobject_cast<SoundDevice*>(QPluginLoader(soundModulePath()).instance());
+  return device;
+}
 
 int waveDurationMs(const QString& file) {
   QFile f(file);
@@ -92,38 +98,25 @@ void handleEventsFor(QEventLoop& loop, int ms) {
   loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
-// The device player on Qt's sound effect. The sound is heard once the
-// effect plays and its file is loaded (loading may finish after play()).
+// The device player on the audio module's sound effect.
 class QtSoundPlayer : public SoundPlayer {
  public:
-  void start(const QString& file) override {
-    if (!effect_) {
-      effect_ = std::make_unique<QSoundEffect>();
-      connect(effect_.get(), &QSoundEffect::playingChanged, this, &SoundPlayer::changed);
-      connect(effect_.get(), &QSoundEffect::statusChanged, this, &SoundPlayer::changed);
-    }
-    effect_->stop();
-    effect_->setSource(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
-    effect_->play();
-  }
+  explicit QtSoundPlayer(SoundDevice& device) : effect_(device.createPlayer([this] { emit changed(); })) {}
+  void start(const QString& file) override { effect_->start(file); }
   // Stops the sound; a file still loading may finish loading first, so
   // that no loading is left running when the effect goes.
   void stop() {
-    if (!effect_) return;
     effect_->stop();
-    if (effect_->status() != QSoundEffect::Loading) return;
+    if (!effect_->loading()) return;
     QEventLoop loop;
-    connect(effect_.get(), &QSoundEffect::statusChanged, &loop, &QEventLoop::quit);
+    connect(this, &SoundPlayer::changed, &loop, &QEventLoop::quit);
     handleEventsFor(loop, 1000);
   }
-  bool isPlaying() const override { return effect_ && effect_->isPlaying() && effect_->isLoaded(); }
-  // A failed play leaves the effect in the state Error, or Null after play().
-  bool failed() const override {
-    return !effect_ || effect_->status() == QSoundEffect::Error || effect_->status() == QSoundEffect::Null;
-  }
+  bool isPlaying() const override { return effect_->isPlaying(); }
+  bool failed() const override { return effect_->failed(); }
 
  private:
-  std::unique_ptr<QSoundEffect> effect_;
+  std::unique_ptr<SoundDevicePlayer> effect_;
 };
 
 class QtSoundOutput : public SoundOutput {
@@ -131,8 +124,9 @@ class QtSoundOutput : public SoundOutput {
   void play(const QString& file, bool synchronous) override {
     const int duration = waveDurationMs(file);
     if (duration < 0) return;  // missing or not a wave file: nothing to play
-    if (QMediaDevices::defaultAudioOutput().isNull()) return;
-    if (!player_) player_ = std::make_unique<QtSoundPlayer>();
+    SoundDevice* device = soundDevice();
+    if (!device || !device->hasOutput()) return;  // no audio module or no audio output
+    if (!player_) player_ = std::make_unique<QtSoundPlayer>(*device);
     playSound(*player_, file, duration, synchronous);
   }
 
