@@ -16,8 +16,13 @@ namespace platform {
 QString soundModulePath() { return joinPath(programFolder(), QStringLiteral(TUMBOLIN_SOUND_MODULE)); }
 
 SoundDevice* soundDevice() {
-  // Loaded once; a module loaded stays loaded.
-  static SoundDevice* const device = qobject_cast<SoundDevice*>(QPluginLoader(soundModulePath()).instance());
+  // Loaded once, and never unloaded: the sound effects it made may go
+  // only at the program's very end.
+  static SoundDevice* const device = [] {
+    QPluginLoader lader(soundModulePath());
+    lader.setLoadHints(QLibrary::PreventUnloadHint);
+    return qobject_cast<SoundDevice*>(lader.instance());
+  }();
   return device;
 }
 
