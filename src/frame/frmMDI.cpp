@@ -28,7 +28,6 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QStatusBar>
@@ -448,13 +447,12 @@ bool frmMDI::eventFilter(QObject* objekt, QEvent* ereignis) {
 void frmMDI::closeEvent(QCloseEvent* ereignis) {
   // Closing the frame closes its child windows first, each with its
   // Unload; a changed card in the designer is offered for saving before,
-  // and a save that writes nothing keeps everything open. While a job
-  // runs, the window closes once the job has ended.
+  // and a save that writes nothing keeps everything open. The window
+  // system's close request waits in its queue while a job runs and is
+  // refused by Qt while a modal box is open; a close that still comes
+  // during a job is refused as well, so the job never loses its windows.
   if (Job::running()) {
     ereignis->ignore();
-    Job::afterJobs([fenster = QPointer<frmMDI>(this)] {
-      if (fenster) fenster->close();
-    });
     return;
   }
   const ImKartenfenster designer(0);
