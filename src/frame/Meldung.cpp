@@ -3,6 +3,9 @@
 
 #include "frame/Meldung.h"
 
+#include <QAbstractEventDispatcher>
+#include <QDialog>
+#include <QEventLoop>
 #include <QPointer>
 #include <QPushButton>
 
@@ -29,6 +32,35 @@ double alsZahl(const QVariant& v) {
   return zahl;
 }
 
+// A box of this kind that is open already is answered first: the next one
+// shows once it has closed. So no notice or question is shown inside
+// another of its kind, and no question is asked of a box that cannot show.
+// The user answers the open box as usual meanwhile. The open box's modal
+// loop, further down the stack, learns of its end while this one runs;
+// once this one is done, it is woken so that it ends at once.
+template <class Box>
+class NachOffenemFenster {
+ public:
+  NachOffenemFenster() {
+    const QPointer<Box> offen = platform::FormIfLoaded<Box>();
+    if (!offen || offen->istEntladen() || !offen->isVisible()) return;
+    QEventLoop warten;
+    QObject::connect(offen, &QDialog::finished, &warten, &QEventLoop::quit);
+    QObject::connect(offen, &QObject::destroyed, &warten, &QEventLoop::quit);
+    warten.exec();
+    gewartet_ = true;
+  }
+  ~NachOffenemFenster() {
+    if (gewartet_)
+      if (QAbstractEventDispatcher* verteiler = QAbstractEventDispatcher::instance()) verteiler->interrupt();
+  }
+  NachOffenemFenster(const NachOffenemFenster&) = delete;
+  NachOffenemFenster& operator=(const NachOffenemFenster&) = delete;
+
+ private:
+  bool gewartet_ = false;
+};
+
 }  // namespace
 
 void ZeigenMeldung(const QVariant& vArt, const QVariant& vSymbol, const QVariant& vText, const QVariant& vNummer,
@@ -37,6 +69,7 @@ void ZeigenMeldung(const QVariant& vArt, const QVariant& vSymbol, const QVariant
   bool auslassen = false;
   weiter([&] { auslassen = alsZahl(vArt) == 1 && !blnMeldungenImmer; });
   if (auslassen) return;
+  const NachOffenemFenster<frmMeldung> nachOffenem;
 
   weiter([&] { strMeldungstext = vText.toString(); });
   weiter([&] { intMeldungsnummer = platform::toInteger(alsZahl(vNummer)); });
@@ -67,6 +100,7 @@ void ZeigenMeldung(const QVariant& vArt, const QVariant& vSymbol, const QVariant
 
 void ZeigenNachricht(int intSymbol, const QString& strTitel, const QString& strText, int intKnoepfe, int intNummer,
                      const QString& strZusatz, int) {
+  const NachOffenemFenster<frmNachricht> nachOffenem;
   platform::ResumeNext weiter;
   intAntwort = 0;
   weiter([&] { strNachrichtentext = strText; });
@@ -92,7 +126,12 @@ void ZeigenNachricht(int intSymbol, const QString& strTitel, const QString& strT
   weiter([&] {
     if (!strZusatztext.isEmpty()) f->lblZusatztext->setCaption(strZusatztext);
   });
+  // The answer of this box: a question asked while it was open may have
+  // left its own answer in intAntwort meanwhile.
+  Integer antwort = 0;
+  QObject::connect(f, &frmNachricht::beantwortet, f, [&antwort](Integer a) { antwort = a; });
   weiter([&] { f->zeigenModal(); });
+  intAntwort = antwort;
   if (f && f->istEntladen()) delete f.data();
 }
 

@@ -334,7 +334,7 @@ void frmNachricht::imgAntwort_Click(int index) {
       break;
     default:
       schritt(ort, [&] { entladen(); });
-      schritt(ort, [&] { intAntwort = static_cast<Integer>(Antwortcode(index)); });
+      schritt(ort, [&] { beantworten(index); });
       break;
   }
   platform::tryRun([] { platform::doEvents(); });
@@ -361,10 +361,15 @@ void frmNachricht::cmdimgAntwort_Click(int index) {
         AbspielenSound(index == IndexAbbrechen ? QStringLiteral("falscherWeg") : QStringLiteral("click"));
       });
       schritt(ort, [&] { entladen(); });
-      schritt(ort, [&] { intAntwort = static_cast<Integer>(Antwortcode(index)); });
+      schritt(ort, [&] { beantworten(index); });
       break;
   }
   platform::tryRun([] { platform::doEvents(); });
+}
+
+void frmNachricht::beantworten(int index) {
+  intAntwort = static_cast<Integer>(Antwortcode(index));
+  emit beantwortet(intAntwort);
 }
 
 void frmNachricht::paintEvent(QPaintEvent*) {

@@ -111,6 +111,11 @@ class frmNachricht : public QDialog {
   void cmdimgAntwort_LostFocus(int index);
   void cmdimgAntwort_Click(int index);
 
+ signals:
+  // An answer was given in this box, with its code; it comes before the
+  // box is deleted, which may happen before its modal display returns.
+  void beantwortet(platform::Integer antwort);
+
  protected:
   void paintEvent(QPaintEvent* e) override;
   void showEvent(QShowEvent* e) override;
@@ -123,6 +128,7 @@ class frmNachricht : public QDialog {
  private:
   void alleAufUp();
   void setzenStufe(int clientHoehe);
+  void beantworten(int index);
   platform::Integer hoehe_ = 0;
   bool entladen_ = false;
   bool aktiviert_ = false;
