@@ -7,9 +7,9 @@
 #include "platform/twips.h"
 #include "test_blatt_helfer.h"
 
-#include <QElapsedTimer>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 using dateitest::Gefragt;
@@ -150,30 +150,50 @@ TEST_F(DesignerListe, AMissingDatabaseIsReportedAndKeepsTheEntriesOfAnEarlierSho
   }
 }
 
+// One step of the animation: 195 twips towards the goal, never past it,
+// the bottom kept.
+TEST(Listenanimation, AStepMovesTheTopTowardsTheGoalAndKeepsTheBottom) {
+  const struct {
+    Listenplatz jetzt, ziel, danach;
+  } faelle[] = {
+      {kListeNormal, kListeGross, {3825, 3960}},
+      {kListeGross, kListeNormal, {255, 7530}},
+      {{120, 7665}, kListeGross, kListeGross},  // the last 60 twips
+      {{3960, 3825}, kListeNormal, kListeNormal},
+      {kListeGross, kListeGross, kListeGross},
+  };
+  for (const auto& f : faelle) {
+    const Listenplatz p = Listenschritt(f.jetzt, f.ziel);
+    EXPECT_EQ(p, f.danach) << f.jetzt.oben << " -> " << f.ziel.oben;
+    EXPECT_EQ(p.oben + p.hoehe, 7785);
+  }
+}
+
 TEST_F(DesignerListe, EnlargingAndShrinkingMoveTheTopInStepsAndKeepTheBottom) {
   d->cmdListe->click();
-  // What the list looks like whenever the animation lets events run.
-  QList<QRect> schritte;
-  QTimer beobachter;
-  beobachter.setInterval(0);
-  QObject::connect(&beobachter, &QTimer::timeout, [&] { schritte << d->lstSpiele->geometry(); });
-  beobachter.start();
+  // The place the list takes at each step of the animation.
+  QList<QRect> plaetze;
+  auto* animation = d->findChild<QTimer*>(QStringLiteral("listenanimation"));
+  ASSERT_NE(animation, nullptr);
+  QObject::connect(animation, &QTimer::timeout, [&] { plaetze << d->lstSpiele->geometry(); });
 
   for (bool vergroessern : {true, false}) {
     SCOPED_TRACE(vergroessern ? "enlarge" : "shrink");
-    schritte.clear();
-    QElapsedTimer uhr;
-    uhr.start();
+    plaetze.clear();
     (vergroessern ? d->cmdListeGross : d->cmdListeKlein)->click();
-    EXPECT_GE(uhr.elapsed(), 200) << "20 pauses of 10 ms";
     EXPECT_EQ(knoepfe(), vergroessern ? "-x-x" : "-xx-");
+    EXPECT_TRUE(d->ListeAnimiert());
+    QTRY_VERIFY_WITH_TIMEOUT(!d->ListeAnimiert(), 10000);
     EXPECT_EQ(d->lstSpiele->geometry(), vergroessern ? gross : normal);
-    ASSERT_EQ(schritte.size(), 20);
+    // 20 steps of 195 twips, then the goal.
+    ASSERT_EQ(plaetze.size(), 20);
     const int schritt = platform::twipsToPixels(195);
-    for (int i = 0; i < schritte.size(); ++i) {
-      EXPECT_EQ(schritte[i].bottom(), normal.bottom()) << i;
-      EXPECT_EQ(schritte[i].top(), (vergroessern ? normal.top() - i * schritt : gross.top() + i * schritt)) << i;
+    for (int i = 0; i < 19; ++i) {
+      EXPECT_EQ(plaetze[i].bottom(), normal.bottom()) << i;
+      EXPECT_EQ(plaetze[i].top(), vergroessern ? normal.top() - (i + 1) * schritt : gross.top() + (i + 1) * schritt)
+          << i;
     }
+    EXPECT_EQ(plaetze.last(), vergroessern ? gross : normal) << "the 20th step ends in the goal";
   }
 }
 

@@ -16,7 +16,6 @@
 #include "frame/Nachbarn.h"
 #include "frame/Sound.h"
 #include "games/Datensatz.h"
-#include "platform/job.h"
 #include "platform/modal.h"
 #include "platform/paths.h"
 #include "platform/pictures.h"
@@ -41,6 +40,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <algorithm>
 
 using namespace platform;
 using O = Formatoption;
@@ -174,16 +174,19 @@ void SetzenDesignerzeiger(QWidget* fenster, const QString& relativ) {
   fenster->setProperty("Zeigerdatei", relativ);
 }
 
-// The list's places in twips: normal and enlarged; both end at 7785.
-constexpr int kListeOben = 4020, kListeHoehe = 3765;
-constexpr int kListeGrossOben = 60, kListeGrossHoehe = 7725;
-constexpr int kListeSchritt = 195, kListeSchritte = 20;
-
-void SetzenListenplatz(QWidget* liste, double oben, double hoehe) {
-  liste->setGeometry(liste->x(), twipsToPixels(oben), liste->width(), twipsToPixels(hoehe));
+void SetzenListenplatz(QWidget* liste, Listenplatz platz) {
+  liste->setGeometry(liste->x(), twipsToPixels(platz.oben), liste->width(), twipsToPixels(platz.hoehe));
 }
 
+Listenplatz ListenplatzVon(const QWidget* liste) { return {int(ObenVon(liste)), int(pixelsToTwips(liste->height()))}; }
+
 }  // namespace
+
+Listenplatz Listenschritt(Listenplatz jetzt, Listenplatz ziel) {
+  const int weg = ziel.oben - jetzt.oben;
+  const int schritt = weg < 0 ? std::max(weg, -kListenschritt) : std::min(weg, kListenschritt);
+  return {jetzt.oben + schritt, jetzt.hoehe - schritt};
+}
 
 QString Beispielspielregel() {
   return QStringLiteral(
@@ -225,6 +228,11 @@ frmKarteikarte::frmKarteikarte() : Kartenfenster(0, DesignerDesign()) {
   cmdListeAus = steuerelement<QPushButton>(QStringLiteral("cmdListeAus"));
   cmdListeGross = steuerelement<QPushButton>(QStringLiteral("cmdListeGross"));
   cmdListeKlein = steuerelement<QPushButton>(QStringLiteral("cmdListeKlein"));
+
+  listenanimation_ = new QTimer(this);
+  listenanimation_->setObjectName(QStringLiteral("listenanimation"));
+  listenanimation_->setInterval(10);
+  connect(listenanimation_, &QTimer::timeout, this, &frmKarteikarte::ListenschrittAusfuehren);
 
   formatfeld_ = std::make_unique<DesignerFormatfeld>(*this);
   verbinden();
@@ -696,48 +704,50 @@ void frmKarteikarte::cmdListe_Click() {
 }
 
 void frmKarteikarte::cmdListeAus_Click() {
+  listenanimation_->stop();
   for (QWidget* w : {static_cast<QWidget*>(lstSpiele), static_cast<QWidget*>(cmdListeAus),
                      static_cast<QWidget*>(cmdListeGross), static_cast<QWidget*>(cmdListeKlein)})
     w->hide();
   cmdListe->show();
-  SetzenListenplatz(lstSpiele, kListeOben, kListeHoehe);
+  SetzenListenplatz(lstSpiele, kListeNormal);
 }
 
 void frmKarteikarte::cmdListeGross_Click() {
   ResumeNext weiter;
   weiter([&] { cmdListeGross->hide(); });
   weiter([&] { cmdListeKlein->show(); });
-  // A click on the designer during a step is handled at once, input for
-  // other windows after the animation; the window may close then.
-  QPointer<frmKarteikarte> fenster(this);
-  for (int i = 0; i < kListeSchritte; ++i) {
-    weiter([&] { doEvents(fenster); });
-    if (!fenster) return;
-    weiter([&] {
-      SetzenListenplatz(lstSpiele, ObenVon(lstSpiele) - kListeSchritt,
-                        pixelsToTwips(lstSpiele->height()) + kListeSchritt);
-    });
-    weiter([] { Warten(10); });
-  }
-  weiter([&] { SetzenListenplatz(lstSpiele, kListeGrossOben, kListeGrossHoehe); });
+  AnimierenListe(kListeGross);
 }
 
 void frmKarteikarte::cmdListeKlein_Click() {
   ResumeNext weiter;
   weiter([&] { cmdListeGross->show(); });
   weiter([&] { cmdListeKlein->hide(); });
-  QPointer<frmKarteikarte> fenster(this);
-  for (int i = 0; i < kListeSchritte; ++i) {
-    weiter([&] { doEvents(fenster); });
-    if (!fenster) return;
-    weiter([&] {
-      SetzenListenplatz(lstSpiele, ObenVon(lstSpiele) + kListeSchritt,
-                        pixelsToTwips(lstSpiele->height()) - kListeSchritt);
-    });
-    weiter([] { Warten(10); });
-  }
-  weiter([&] { SetzenListenplatz(lstSpiele, kListeOben, kListeHoehe); });
+  AnimierenListe(kListeNormal);
 }
+
+// The animation runs from the window's timer, one step every 10 ms, so
+// that every click, on the designer or elsewhere, is handled between two
+// steps as usual. A click on the other size button turns it round from
+// where the list stands; hiding the list ends it; it ends with the window.
+void frmKarteikarte::AnimierenListe(Listenplatz ziel) {
+  listenziel_ = ziel;
+  listenschritte_ = kListenschritte;
+  listenanimation_->start();
+}
+
+void frmKarteikarte::ListenschrittAusfuehren() {
+  ResumeNext weiter;
+  const Listenplatz jetzt = ListenplatzVon(lstSpiele);
+  if (listenschritte_ > 0 && jetzt != listenziel_) {
+    weiter([&] { SetzenListenplatz(lstSpiele, Listenschritt(jetzt, listenziel_)); });
+    if (--listenschritte_ > 0) return;
+  }
+  listenanimation_->stop();
+  weiter([&] { SetzenListenplatz(lstSpiele, listenziel_); });
+}
+
+bool frmKarteikarte::ListeAnimiert() const { return listenanimation_->isActive(); }
 
 void frmKarteikarte::lstSpiele_Click() {
   if (!FragenSpeichernVorWechsel()) {

@@ -14,10 +14,28 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QTimer;
 enum class Piktogrammwahl;
 
 // The design of the designer window.
 const Kartenfensterdesign& DesignerDesign();
+
+// The game list's place in twips: its top and height; the bottom stays at
+// 7785 in both places and on the way between them.
+struct Listenplatz {
+  int oben;
+  int hoehe;
+  bool operator==(const Listenplatz&) const = default;
+};
+inline constexpr Listenplatz kListeNormal{4020, 3765};
+inline constexpr Listenplatz kListeGross{60, 7725};
+// Enlarging or shrinking the list takes up to 20 steps of 195 twips, then
+// the list takes its place.
+inline constexpr int kListenschritt = 195;
+inline constexpr int kListenschritte = 20;
+// One step from `jetzt` towards `ziel`: the top moves by 195 twips, never
+// past the goal, and the height changes so that the bottom stays.
+Listenplatz Listenschritt(Listenplatz jetzt, Listenplatz ziel);
 
 // The sample rule that a double click puts into the rule box: four
 // paragraphs joined by CR LF, without a double quote, short enough for the
@@ -87,6 +105,8 @@ class frmKarteikarte : public Kartenfenster {
   void cmdListeGross_Click();
   void cmdListeKlein_Click();
   void lstSpiele_Click();
+  // Whether the list is still on its way to the place of the last click.
+  bool ListeAnimiert() const;
 
   // The pointer over the card picture (X and Y in twips from its top-left
   // corner) and over the form pictograms and their frames.
@@ -158,6 +178,11 @@ class frmKarteikarte : public Kartenfenster {
   void WaehlenPiktogramm(Piktogrammwahl wahl);
   void Folgeaktion(Piktogrammwahl wahl);
   void FuellenMaterialvorschlaege(int kategorie);
+  void AnimierenListe(Listenplatz ziel);
+  void ListenschrittAusfuehren();
+  QTimer* listenanimation_ = nullptr;
+  Listenplatz listenziel_ = kListeNormal;
+  int listenschritte_ = 0;
   std::unique_ptr<Formatfeld> formatfeld_;
   bool entladen_ = false;
   bool ohneFrage_ = false;
