@@ -29,8 +29,10 @@ PROGRAM_PACKAGES := cmake make g++ pkg-config \
 	gstreamer1.0-plugins-base gstreamer1.0-plugins-good \
 	fonts-dejavu-core fonts-clear-sans fonts-freefont-ttf
 
-# Debian packages that only the tests need.
-TEST_PACKAGES := libgtest-dev libgmock-dev qt6-pdf-dev
+# Debian packages that only the tests need: GoogleTest, Qt PDF for
+# measuring printed files, and Qt's private GUI headers for giving input
+# the way the window system gives it.
+TEST_PACKAGES := libgtest-dev libgmock-dev qt6-pdf-dev qt6-base-private-dev
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

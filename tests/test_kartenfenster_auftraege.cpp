@@ -1,14 +1,17 @@
-// Clicks that come while the program is busy: a print drawing its cards,
-// the sheet windows closing after their question, a sound. Each click is
-// put into the event queue before the job starts, as a user's click during
-// the job would be. It waits until the job has ended and then runs as
-// usual, on the card of the window it belongs to; no window is closed
-// while a job still works with it. Each case ends with what was asked and
-// what lies in which file.
+// Input that the user gives while the program is busy: a print drawing its
+// cards, the sheet windows closing after their question, a sound. The
+// input is queued as the window system queues it and arrives after the job
+// through Qt's own routing. Each case runs twice, with the input given
+// during the job and with the same input given after it, and both must end
+// alike, as each case states: no window deleted during the job, no box
+// shown inside another of its kind, the same questions, the same cards in
+// the same windows and files, typed text in the same field. The boxes the
+// input brings up are the real ones, answered by a click.
 #include "card/Datei.h"
 #include "card/Dateinamen.h"
 #include "card/Kartenzustand.h"
 #include "card/frmKarteikarte.h"
+#include "fenstersystem_eingabe.h"
 #include "frame/Hauptfenster.h"
 #include "frame/Kartensatzbefehle.h"
 #include "frame/Meldung.h"
@@ -17,16 +20,19 @@
 #include "platform/printsurface.h"
 #include "test_blatt_helfer.h"
 
+#include <QComboBox>
 #include <QListWidget>
-#include <QMouseEvent>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
-#include <QTest>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolBar>
 #include <functional>
 
 using namespace dateitest;
+using fenstersystem::Klicken;
+using fenstersystem::Taste;
 using platform::FormIfLoaded;
 using platform::PrintOp;
 using platform::ScriptedAnswers;
@@ -35,16 +41,11 @@ using platform::WindowRegistry;
 namespace {
 
 const QString kBlindeKuh = QStringLiteral("M 14 sonstiges Material/M 14-02 Blinde Kuh.tmb");
-
-// What happened around a job with a click waiting in the queue.
-struct Ablauf {
-  QList<QWidget*> geschlossenImAuftrag;  // windows closed while the job ran
-  int geloeschtImAuftrag = 0;            // windows deleted while the job ran
-  QStringList fragenImAuftrag;           // asked by the job
-  QStringList fragenDanach;              // asked by the click, after the job
-};
+const QString kGeaenderterTitel = QStringLiteral("Zeitungsstaffel mit Hindernissen");
 
 struct Auftragseingabe : Blattfixture {
+  using MitHauptfenster::mdi;  // the cases act on it
+
   void SetUp() override {
     Blattfixture::SetUp();
     blnBackUp = true;
@@ -65,6 +66,7 @@ struct Auftragseingabe : Blattfixture {
     frmKarteikarte* d = FormIfLoaded<frmKarteikarte>();
     if (!d) throw std::runtime_error("no designer");
     if (!titel.isEmpty()) d->txtTitel->setText(titel);
+    designer = d;
     return *d;
   }
   // The four sheet windows: the Zeitungsstaffel in window 1, the Blinde
@@ -80,209 +82,417 @@ struct Auftragseingabe : Blattfixture {
       if (mdi->knopf(nr)->objectName() == schluessel) return mdi->tbrHaupttoolbar()->widgetForAction(mdi->knopf(nr));
     return nullptr;
   }
-
-  // A left click on the middle of `knopf`, put into the event queue.
-  static void KlickEinreihen(QWidget* knopf) {
-    ASSERT_NE(knopf, nullptr);
-    const QPointF mitte = QRectF(knopf->rect()).center();
-    const QPointF global = knopf->mapToGlobal(mitte);
-    QCoreApplication::postEvent(knopf, new QMouseEvent(QEvent::MouseButtonPress, mitte, global, Qt::LeftButton,
-                                                       Qt::LeftButton, Qt::NoModifier));
-    QCoreApplication::postEvent(knopf, new QMouseEvent(QEvent::MouseButtonRelease, mitte, global, Qt::LeftButton,
-                                                       Qt::NoButton, Qt::NoModifier));
+  void Werkzeug(const QString& schluessel) { mdi->tbrHaupttoolbar_ButtonClick(schluessel); }
+  // The close button of the sheet window whose button no other window
+  // covers.
+  QWidget* SichtbarerSchliessknopf() const {
+    for (int k = 4; k >= 1; --k) {
+      QWidget* knopf = Fenster(k).cmdSchliessen;
+      if (mdi->childAt(knopf->mapTo(mdi, knopf->rect().center())) == knopf) return knopf;
+    }
+    return nullptr;
+  }
+  // A main window large enough for the whole designer.
+  void GrossesHauptfenster() {
+    mdi->setWindowState(Qt::WindowNoState);
+    mdi->resize(1200, 820);
+    ASSERT_NO_FATAL_FAILURE(fenstersystem::ZeigenUndAktivieren(mdi));
   }
 
-  // Puts a click on `knopf` into the queue, runs the job, then lets the
-  // events run that waited.
-  Ablauf Waehrend(QWidget* knopf, const std::function<void()>& auftrag) {
-    Ablauf a;
-    bool laeuft = false;
-    const QList<QWidget*> vorher = WindowRegistry::instance().windows();
-    QList<QMetaObject::Connection> verbindungen;
-    for (QWidget* w : vorher)
-      verbindungen << QObject::connect(w, &QObject::destroyed, [&] {
-        if (laeuft) ++a.geloeschtImAuftrag;
-      });
-    KlickEinreihen(knopf);
-    const int ab = antworten.asked().size();
-    laeuft = true;
-    auftrag();
-    laeuft = false;
-    for (QWidget* w : vorher)
-      if (!WindowRegistry::instance().contains(w)) a.geschlossenImAuftrag << w;
-    a.fragenImAuftrag = Fragen(ab);
-    const int danach = antworten.asked().size();
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    a.fragenDanach = Fragen(danach);
-    for (const auto& v : verbindungen) QObject::disconnect(v);
-    return a;
-  }
-
-  QStringList Fragen(int ab) const {
+  // The titles of the questions and notices asked so far, the open dialog
+  // left out.
+  QStringList Gefragt() const {
     QStringList t;
-    for (int i = ab; i < antworten.asked().size(); ++i) t << antworten.asked()[i].title;
+    for (const platform::ModalRequest& r : antworten.asked())
+      if (r.kind == QLatin1String("frmNachricht")) t << r.title;
+      else if (r.kind == QLatin1String("frmMeldung")) t << QStringLiteral("Meldung: ") + r.text;
+      else if (r.kind != QLatin1String("Open")) t << r.kind + QStringLiteral(": ") + r.title;
+    return t;
+  }
+  // The card titles a print drew, in their order.
+  QStringList GedruckteTitel() const {
+    QStringList t;
+    for (const PrintOp& op : drucker.ops(PrintOp::Text))
+      if (op.text.startsWith(QStringLiteral("Zeitungsstaffel")) || op.text == QStringLiteral("Blinde Kuh")) t << op.text;
     return t;
   }
 
-  ScriptedAnswers antworten;
-};
-
-// The texts a print drew.
-QStringList Texte(const platform::RecordingPrinter& drucker) {
-  QStringList t;
-  for (const PrintOp& op : drucker.ops(PrintOp::Text)) t << op.text;
-  return t;
-}
-
-}  // namespace
-
-// "Neue Karteikarte" clicked while a job runs, with a card the user changed
-// in the designer: the command waits for the job's end, then asks about
-// the designer's card; Nein keeps it as the user left it.
-TEST_F(Auftragseingabe, NewCardClickedDuringAJobRunsAfterItOnTheDesignersChangedCard) {
-  const QString staffel = karten(kZeitungsstaffel);
-  const QByteArray original = Inhalt(staffel), kuh = Inhalt(karten(kBlindeKuh));
-  const struct {
-    const char* was;
-    std::function<void()> auftrag;
-    QVariantList antworten;  // to the job's own questions
-    QStringList fragen;
-    int schliesst = 0;  // windows the job closes itself
-  } faelle[] = {
-      {"the four-card print", [this] { mdi->tbrHaupttoolbar_ButtonClick(QStringLiteral("drucken4")); }, {}, {}},
-      {"the designer's print of two cards",
-       [this] {
-         FormIfLoaded<frmKarteikarte>()->optBeide->setValue(true);
-         mdi->tbrHaupttoolbar_ButtonClick(QStringLiteral("drucken"));
-       },
-       {},
-       {}},
-      {"the blank card print", [this] { mdi->tbrHaupttoolbar_ButtonClick(QStringLiteral("layoutdruck")); },
-       {QString()},
-       {"Name des Spieles"}},
-      {"closing the sheet windows", [] { Fenster(2).cmdSchliessen->click(); }, {AntwortJa},
-       {"Tumbolinkarten schließen"}, 4},
-      {"a sound", [] { AbspielenSound(QStringLiteral("gesichert")); }, {}, {}},
-  };
-  for (const auto& fall : faelle) {
-    SCOPED_TRACE(fall.was);
-    frmKarteikarte& d = Designer(QStringLiteral("Zeitungsstaffel mit Hindernissen"));
-    VierKarten();
-    for (const QVariant& a : fall.antworten) antworten.then(a);
-    antworten.then(AntwortNein);  // the new card's question
-    platform::RecordingPrinter drucker;
-
-    const Ablauf a = Waehrend(Werkzeugknopf(QStringLiteral("neu")), fall.auftrag);
-
-    EXPECT_EQ(a.geschlossenImAuftrag.size(), fall.schliesst);
-    EXPECT_FALSE(a.geschlossenImAuftrag.contains(&d));
-    EXPECT_EQ(a.geloeschtImAuftrag, 0);
-    EXPECT_EQ(a.fragenImAuftrag, fall.fragen);
-    EXPECT_EQ(a.fragenDanach, QStringList{"Neue Tumbolinkarte"}) << "asked about the designer's card, after the job";
-    EXPECT_EQ(antworten.pending(), 0);
-    ASSERT_EQ(FormIfLoaded<frmKarteikarte>(), &d);
-    EXPECT_EQ(d.txtTitel->text(), "Zeitungsstaffel mit Hindernissen");
-    EXPECT_EQ(strTitel, "Zeitungsstaffel mit Hindernissen");
-    EXPECT_EQ(strDateiname, staffel);
+  // The designer's card after the input: as the user left it, nothing
+  // saved, the sheet windows' cards their own.
+  void DesignerKarteUnveraendertGespeichert(const QString& titel) {
+    ASSERT_EQ(FormIfLoaded<frmKarteikarte>(), designer.data());
+    EXPECT_EQ(designer->txtTitel->text(), titel);
+    EXPECT_EQ(strTitel, titel);
+    EXPECT_EQ(strDateiname, karten(kZeitungsstaffel));
     EXPECT_TRUE(blnGeaendert);
-    EXPECT_EQ(Inhalt(staffel), original) << "nothing saved";
+    KartenUnveraendert();
+  }
+  void KartenUnveraendert() {
+    EXPECT_EQ(Inhalt(karten(kZeitungsstaffel)), staffel) << "nothing saved";
     EXPECT_EQ(Inhalt(karten(kBlindeKuh)), kuh);
     if (FormIfLoaded<frmKarteikarte1>()) {
       const ImKartenfenster eins(1);
       EXPECT_EQ(strTitel, "Zeitungsstaffel") << "window 1 keeps its own card";
       EXPECT_EQ(strSpielnummer, "M 03-01");
+      EXPECT_EQ(strDateiname, karten(kZeitungsstaffel));
     }
-    d.SchliessenOhneFrage();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
-}
 
-// A click on the button of a window that the job draws from: the window
-// stays until the print has drawn all its cards, then the click closes it.
-TEST_F(Auftragseingabe, AWindowClosedByAClickDuringItsPrintClosesAfterThePrint) {
-  const QString staffel = karten(kZeitungsstaffel);
-  const QByteArray original = Inhalt(staffel);
-  const struct {
-    const char* was;
-    std::function<QWidget*()> vorbereiten;  // returns the button clicked
-    QString auftrag;                                // the toolbar's print command
-    QStringList fragenDanach;
-    QStringList titel;  // the titles drawn, in their order
-  } faelle[] = {
-      {"\"4 Karten schließen\" during the four-card print",
-       [this]() -> QWidget* {
-         VierKarten();
-         return Fenster(1).cmdSchliessen;
-       },
-       "drucken4",
-       {"Tumbolinkarten schließen"},
-       {"Zeitungsstaffel", "Blinde Kuh", "Blinde Kuh", "Blinde Kuh"}},
-      {"the designer's \"Abbrechen\" while it prints two cards",
-       [this]() -> QWidget* {
-         frmKarteikarte& d = Designer(QStringLiteral("Zeitungsstaffel mit Hindernissen"));
-         d.optBeide->setValue(true);
-         return d.cmdAbbrechen;
-       },
-       "drucken",
-       {"Tumbolin schließen"},
-       {"Zeitungsstaffel mit Hindernissen", "Zeitungsstaffel mit Hindernissen"}},
-  };
-  for (const auto& fall : faelle) {
-    SCOPED_TRACE(fall.was);
-    QWidget* knopf = fall.vorbereiten();
-    QPointer<QWidget> fenster(knopf);
-    while (fenster && !WindowRegistry::instance().contains(fenster)) fenster = fenster->parentWidget();
-    ASSERT_TRUE(fenster);
-    antworten.then(AntwortJa);  // close: Ja
-    platform::RecordingPrinter drucker;
-
-    const Ablauf a = Waehrend(knopf, [&] { mdi->tbrHaupttoolbar_ButtonClick(fall.auftrag); });
-
-    EXPECT_EQ(a.geschlossenImAuftrag, QList<QWidget*>());
-    EXPECT_EQ(a.geloeschtImAuftrag, 0);
-    EXPECT_EQ(a.fragenImAuftrag, QStringList());
-    EXPECT_EQ(a.fragenDanach, fall.fragenDanach);
-    EXPECT_EQ(drucker.documents(), 1) << "the whole sheet printed";
-    QStringList titel;
-    for (const QString& t : Texte(drucker))
-      if (t.startsWith(QStringLiteral("Zeitungsstaffel")) || t == QStringLiteral("Blinde Kuh")) titel << t;
-    EXPECT_EQ(titel, fall.titel);
-    EXPECT_FALSE(fenster && WindowRegistry::instance().contains(fenster)) << "closed after the print";
-    EXPECT_EQ(Inhalt(staffel), original) << "the discarded change is saved nowhere";
-  }
-}
-
-// The four-card print with "Neue Karteikarte" clicked meanwhile and the
-// designer's card unchanged: no question, the designer begins an empty
-// card, window 1 keeps its card as it shows it.
-TEST_F(Auftragseingabe, NewCardDuringTheFourCardPrintLeavesWindowOneItsCard) {
-  const QString staffel = karten(kZeitungsstaffel), kuh = karten(kBlindeKuh);
-  const QByteArray staffelVorher = Inhalt(staffel), kuhVorher = Inhalt(kuh);
-  Designer();
-  VierKarten();
+  ScriptedAnswers antworten;
   platform::RecordingPrinter drucker;
+  QPointer<frmKarteikarte> designer;
+  const QByteArray staffel = Inhalt(karten(kZeitungsstaffel));
+  const QByteArray kuh = Inhalt(karten(kBlindeKuh));
+};
 
-  const Ablauf a = Waehrend(Werkzeugknopf(QStringLiteral("neu")),
-                            [&] { mdi->tbrHaupttoolbar_ButtonClick(QStringLiteral("drucken4")); });
+// A job: what the user started before giving the input.
+struct Auftrag {
+  const char* name;
+  std::function<void(Auftragseingabe&)> vorbereiten;  // its options and scripted answers
+  std::function<void(Auftragseingabe&)> tun;
+  QStringList fragen;  // what the job asks itself
+  int schliesstBlaetter = 0;
+};
 
-  EXPECT_EQ(a.geloeschtImAuftrag, 0);
-  EXPECT_EQ(a.fragenImAuftrag, QStringList());
-  EXPECT_EQ(a.fragenDanach, QStringList()) << "nobody changed the designer's card";
-  EXPECT_EQ(drucker.documents(), 1);
-  frmKarteikarte* d = FormIfLoaded<frmKarteikarte>();
-  ASSERT_NE(d, nullptr);
-  EXPECT_EQ(strDateiname, QString()) << "the designer's new card has no file yet";
-  EXPECT_EQ(strSpielnummer, "M 00-00");
-  {
-    const ImKartenfenster eins(1);
-    EXPECT_EQ(strTitel, "Zeitungsstaffel");
-    EXPECT_EQ(strSpielnummer, "M 03-01");
-    EXPECT_EQ(strDateiname, staffel);
+const Auftrag kVierKartenDruck{"FourCardPrint", [](Auftragseingabe&) {},
+                               [](Auftragseingabe& t) { t.Werkzeug(QStringLiteral("drucken4")); }};
+const Auftrag kZweiKartenDruck{"DesignerPrintsTwoCards",
+                               [](Auftragseingabe& t) {
+                                 if (t.designer) t.designer->optBeide->setValue(true);
+                               },
+                               [](Auftragseingabe& t) { t.Werkzeug(QStringLiteral("drucken")); }};
+const Auftrag kLeerkartendruck{"BlankCardPrint", [](Auftragseingabe& t) { t.antworten.then(QString()); },
+                               [](Auftragseingabe& t) { t.Werkzeug(QStringLiteral("layoutdruck")); },
+                               {"InputBox: Name des Spieles"}};
+const Auftrag kBlaetterSchliessen{"SheetWindowsClosing", [](Auftragseingabe& t) { t.antworten.then(AntwortJa); },
+                                  [](Auftragseingabe& t) { t.Fenster(2).cmdSchliessen->click(); },
+                                  {"Tumbolinkarten schließen"},
+                                  4};
+const Auftrag kKlang{"Sound", [](Auftragseingabe&) {},
+                     [](Auftragseingabe&) { AbspielenSound(QStringLiteral("gesichert")); }};
+
+// A case: the windows, the input, the job, the answers to the boxes the
+// input brings up, and what must hold afterwards.
+struct Fall {
+  std::string name;
+  std::function<void(Auftragseingabe&)> vorbereiten;
+  std::function<void(Auftragseingabe&)> eingabe;
+  Auftrag auftrag;
+  QList<int> antworten;
+  std::function<void(Auftragseingabe&)> pruefen;
+};
+
+std::vector<Fall> Faelle() {
+  std::vector<Fall> f;
+  // "Neue Karteikarte" with a card the user changed in the designer: asked
+  // about the designer's card; Nein keeps it as the user left it.
+  for (const Auftrag& a : {kVierKartenDruck, kZweiKartenDruck, kLeerkartendruck, kBlaetterSchliessen, kKlang})
+    f.push_back({std::string("NewCardOnAChangedCard_") + a.name,
+                 [](Auftragseingabe& t) {
+                   t.Designer(kGeaenderterTitel);
+                   t.VierKarten();
+                 },
+                 [](Auftragseingabe& t) { Klicken(t.Werkzeugknopf(QStringLiteral("neu"))); },
+                 a,
+                 {IndexNein},
+                 [a](Auftragseingabe& t) {
+                   EXPECT_EQ(t.Gefragt(), a.fragen + QStringList{"Neue Tumbolinkarte"});
+                   EXPECT_EQ(FormIfLoaded<frmKarteikarte1>() == nullptr, a.schliesstBlaetter == 4);
+                   t.DesignerKarteUnveraendertGespeichert(kGeaenderterTitel);
+                 }});
+  // "Neue Karteikarte" with the designer's card untouched: no question, a
+  // new card in the designer, window 1 keeps its card.
+  f.push_back({"NewCardOnAnUntouchedCard_FourCardPrint",
+               [](Auftragseingabe& t) {
+                 t.Designer();
+                 t.VierKarten();
+               },
+               [](Auftragseingabe& t) { Klicken(t.Werkzeugknopf(QStringLiteral("neu"))); }, kVierKartenDruck, {},
+               [](Auftragseingabe& t) {
+                 EXPECT_EQ(t.Gefragt(), QStringList());
+                 EXPECT_EQ(t.drucker.documents(), 1);
+                 EXPECT_FALSE(t.designer) << "the new card replaced the designer";
+                 ASSERT_NE(FormIfLoaded<frmKarteikarte>(), nullptr);
+                 EXPECT_EQ(strDateiname, QString());
+                 EXPECT_EQ(strSpielnummer, "M 00-00");
+                 EXPECT_EQ(t.Fenster(1).txtTitel->text(), "Zeitungsstaffel");
+                 t.KartenUnveraendert();
+               }});
+  // A sheet window's "4 Karten schließen" during the four-card print: the
+  // whole sheet is printed, then the question closes the four windows.
+  f.push_back({"CloseTheSheetWindows_FourCardPrint", [](Auftragseingabe& t) { t.VierKarten(); },
+               [](Auftragseingabe& t) { Klicken(t.SichtbarerSchliessknopf()); }, kVierKartenDruck, {IndexJa},
+               [](Auftragseingabe& t) {
+                 EXPECT_EQ(t.Gefragt(), QStringList{"Tumbolinkarten schließen"});
+                 EXPECT_EQ(t.drucker.documents(), 1);
+                 EXPECT_EQ(t.GedruckteTitel(),
+                           (QStringList{"Zeitungsstaffel", "Blinde Kuh", "Blinde Kuh", "Blinde Kuh"}));
+                 EXPECT_EQ(FormIfLoaded<frmKarteikarte1>(), nullptr);
+                 EXPECT_EQ(FormIfLoaded<frmKarteikarte4>(), nullptr);
+                 t.KartenUnveraendert();
+               }});
+  // The designer's "Abbrechen" while it prints two cards of its changed
+  // card: both printed, then the question; Ja drops the change.
+  f.push_back({"DesignersCancel_DesignerPrintsTwoCards", [](Auftragseingabe& t) { t.Designer(kGeaenderterTitel); },
+               [](Auftragseingabe& t) { Klicken(t.designer->cmdAbbrechen); }, kZweiKartenDruck, {IndexJa},
+               [](Auftragseingabe& t) {
+                 EXPECT_EQ(t.Gefragt(), QStringList{"Tumbolin schließen"});
+                 EXPECT_EQ(t.GedruckteTitel(), (QStringList{kGeaenderterTitel, kGeaenderterTitel}));
+                 EXPECT_FALSE(t.designer);
+                 t.KartenUnveraendert();
+               }});
+  // "Abbrechen" and then "Neue Karteikarte": the second click comes while
+  // the question about closing is open, and the main window behind the
+  // question takes no click; so no second question, no new designer.
+  f.push_back({"DesignersCancelThenNewCard_DesignerPrintsTwoCards",
+               [](Auftragseingabe& t) { t.Designer(kGeaenderterTitel); },
+               [](Auftragseingabe& t) {
+                 Klicken(t.designer->cmdAbbrechen);
+                 Klicken(t.Werkzeugknopf(QStringLiteral("neu")));
+               },
+               kZweiKartenDruck, {IndexJa},
+               [](Auftragseingabe& t) {
+                 EXPECT_EQ(t.Gefragt(), QStringList{"Tumbolin schließen"});
+                 EXPECT_FALSE(t.designer);
+                 EXPECT_EQ(FormIfLoaded<frmKarteikarte>(), nullptr);
+                 t.KartenUnveraendert();
+               }});
+  // "Neue Karteikarte" and then the main window's close box: the close
+  // request comes while the question about the card is open and is
+  // refused; the program stays open with the card as the user left it.
+  f.push_back({"NewCardThenTheMainWindowsCloseBox_FourCardPrint",
+               [](Auftragseingabe& t) {
+                 t.Designer(kGeaenderterTitel);
+                 t.VierKarten();
+               },
+               [](Auftragseingabe& t) {
+                 Klicken(t.Werkzeugknopf(QStringLiteral("neu")));
+                 fenstersystem::Schliessfeld(t.mdi);
+               },
+               kVierKartenDruck, {IndexNein},
+               [](Auftragseingabe& t) {
+                 EXPECT_EQ(t.Gefragt(), QStringList{"Neue Tumbolinkarte"});
+                 EXPECT_TRUE(t.mdi->isVisible());
+                 EXPECT_NE(FormIfLoaded<frmKarteikarte1>(), nullptr);
+                 t.DesignerKarteUnveraendertGespeichert(kGeaenderterTitel);
+               }});
+  // The main window's close box alone: it closes, with its child windows,
+  // once nothing else is open.
+  f.push_back({"TheMainWindowsCloseBox_FourCardPrint", [](Auftragseingabe& t) { t.VierKarten(); },
+               [](Auftragseingabe& t) { fenstersystem::Schliessfeld(t.mdi); }, kVierKartenDruck, {},
+               [](Auftragseingabe& t) {
+                 EXPECT_EQ(t.Gefragt(), QStringList());
+                 EXPECT_EQ(t.drucker.documents(), 1);
+                 EXPECT_FALSE(t.mdi->isVisible());
+                 EXPECT_EQ(FormIfLoaded<frmKarteikarte1>(), nullptr);
+                 t.KartenUnveraendert();
+               }});
+  // Tab and Q typed in the title: the Tab moves on to the player count,
+  // the q goes there, the title stays.
+  f.push_back({"TabThenQ_DesignerPrintsTwoCards",
+               [](Auftragseingabe& t) {
+                 t.Designer();
+                 t.designer->txtTitel->setFocus();
+               },
+               [](Auftragseingabe& t) {
+                 Taste(t.mdi, Qt::Key_Tab);
+                 Taste(t.mdi, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));
+               },
+               kZweiKartenDruck, {},
+               [](Auftragseingabe& t) {
+                 ASSERT_TRUE(t.designer);
+                 EXPECT_EQ(t.designer->txtTitel->text(), "Zeitungsstaffel");
+                 QComboBox* spieler = t.designer->cmbSpielerzahl;
+                 EXPECT_EQ(QApplication::focusWidget(), spieler) << "the field after the title";
+                 EXPECT_EQ(spieler->currentText(), "q") << "Tab selects the field's text, q replaces it";
+               }});
+  // Alt+D and N: Datei > Neu, a new card in the designer; the menu is closed
+  // and nothing is typed.
+  f.push_back({"AltDThenN_FourCardPrint",
+               [](Auftragseingabe& t) {
+                 t.Designer();
+                 t.VierKarten();
+                 t.designer->txtTitel->setFocus();
+               },
+               [](Auftragseingabe& t) {
+                 Taste(t.mdi, Qt::Key_D, Qt::AltModifier, QStringLiteral("d"));
+                 Taste(t.mdi, Qt::Key_N, Qt::NoModifier, QStringLiteral("n"));
+               },
+               kVierKartenDruck, {},
+               [](Auftragseingabe& t) {
+                 EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+                 EXPECT_FALSE(t.designer) << "Datei > Neu began a new card";
+                 frmKarteikarte* neu = FormIfLoaded<frmKarteikarte>();
+                 ASSERT_NE(neu, nullptr);
+                 EXPECT_EQ(neu->txtTitel->text(), "Spiel ohne Namen") << "the new card's title, no n typed";
+                 EXPECT_EQ(strDateiname, QString());
+                 t.KartenUnveraendert();
+               }});
+  // A wheel turn over the designer's game list scrolls it.
+  f.push_back({"WheelOverTheGameList_DesignerPrintsTwoCards",
+               [](Auftragseingabe& t) {
+                 t.GrossesHauptfenster();
+                 t.Designer();
+                 t.designer->cmdListe->click();
+               },
+               [](Auftragseingabe& t) { fenstersystem::Rad(t.designer->lstSpiele->viewport()); }, kZweiKartenDruck,
+               {},
+               [](Auftragseingabe& t) {
+                 ASSERT_TRUE(t.designer);
+                 EXPECT_GT(t.designer->lstSpiele->verticalScrollBar()->value(), 0);
+               }});
+  return f;
+}
+
+const std::vector<Fall>& AlleFaelle() {
+  static const std::vector<Fall> faelle = Faelle();
+  return faelle;
+}
+
+struct EingabeImAuftrag : Auftragseingabe, ::testing::WithParamInterface<std::tuple<int, bool>> {};
+
+}  // namespace
+
+TEST_P(EingabeImAuftrag, EndsAsTheSameInputGivenAfterTheJob) {
+  if (!fenstersystem::ImEigenenProzess()) return;
+  const Fall& fall = AlleFaelle()[std::get<0>(GetParam())];
+  const bool waehrend = std::get<1>(GetParam());
+  ASSERT_NO_FATAL_FAILURE(fenstersystem::ZeigenUndAktivieren(mdi));
+  fall.vorbereiten(*this);
+  fall.auftrag.vorbereiten(*this);
+
+  bool imAuftrag = false;
+  int geloeschtImAuftrag = 0;
+  for (QWidget* w : WindowRegistry::instance().windows())
+    QObject::connect(w, &QObject::destroyed, [&] { geloeschtImAuftrag += imAuftrag; });
+  const auto auftrag = [&] {
+    imAuftrag = true;
+    fall.auftrag.tun(*this);
+    imAuftrag = false;
+  };
+  if (waehrend) {
+    fall.eingabe(*this);
+    auftrag();
+  } else {
+    auftrag();
+    fall.eingabe(*this);
   }
-  EXPECT_EQ(Fenster(1).txtTitel->text(), "Zeitungsstaffel");
-  EXPECT_EQ(Inhalt(staffel), staffelVorher);
-  EXPECT_EQ(Inhalt(kuh), kuhVorher);
+  // From here on the boxes are the real ones, answered by a click.
+  antworten.showReal(QStringLiteral("frmNachricht")).showReal(QStringLiteral("frmMeldung"));
+  fenstersystem::Antworter antworter;
+  for (int a : fall.antworten) antworter.dann(a);
+  ASSERT_TRUE(fenstersystem::AllesAngekommen());
+
+  EXPECT_EQ(geloeschtImAuftrag, 0) << "no window goes while the job runs";
+  EXPECT_EQ(antworter.fragenInFragen, 0);
+  EXPECT_EQ(antworter.meldungenInMeldungen, 0);
+  EXPECT_EQ(antworter.ohneAntwort, 0) << "a question nobody expected";
+  EXPECT_EQ(antworter.offen(), 0) << "a question expected was not asked";
+  EXPECT_EQ(antworten.unexpected(), 0);
+  fall.pruefen(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EingabeImAuftrag,
+                         ::testing::Combine(::testing::Range(0, int(AlleFaelle().size())), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<int, bool>>& info) {
+                           return AlleFaelle()[std::get<0>(info.param)].name +
+                                  (std::get<1>(info.param) ? "_During" : "_After");
+                         });
+
+// The designer's list animation handles the designer's own clicks as they
+// come: "größer" and at once "kleiner" end with the list in its normal
+// place and the "größer" button shown, "kleiner" and then hiding with the
+// list hidden.
+TEST_F(Auftragseingabe, TheListAnimationEndsInTheStateOfTheLastClick) {
+  if (!fenstersystem::ImEigenenProzess()) return;
+  GrossesHauptfenster();
+  frmKarteikarte& d = Designer();
+  d.cmdListe->click();
+  const QRect normal = d.lstSpiele->geometry();
+
+  Klicken(d.cmdListeGross);
+  Klicken(d.cmdListeGross);  // the same place, where "kleiner" shows by then
+  ASSERT_TRUE(fenstersystem::AllesAngekommen());
+  QTRY_VERIFY_WITH_TIMEOUT(!d.ListeAnimiert(), 10000);
+  EXPECT_EQ(d.lstSpiele->geometry(), normal);
+  EXPECT_TRUE(d.cmdListeGross->isVisible());
+  EXPECT_FALSE(d.cmdListeKlein->isVisible());
+
+  Klicken(d.cmdListeGross);
+  Klicken(d.cmdListeAus);
+  ASSERT_TRUE(fenstersystem::AllesAngekommen());
+  QTRY_VERIFY_WITH_TIMEOUT(!d.ListeAnimiert(), 10000);
+  EXPECT_TRUE(d.lstSpiele->isHidden());
+  EXPECT_EQ(d.lstSpiele->geometry(), normal);
+  EXPECT_TRUE(d.cmdListe->isVisible());
+}
+
+// A click on the main window's "Neue Karteikarte" while the list grows: the
+// designer gives way to the new card in the middle of the animation, and
+// nothing is left of the animation.
+TEST_F(Auftragseingabe, TheListAnimationEndsWithItsWindow) {
+  if (!fenstersystem::ImEigenenProzess()) return;
+  GrossesHauptfenster();
+  frmKarteikarte& d = Designer();
+  d.cmdListe->click();
+  Klicken(d.cmdListeGross);
+  Klicken(Werkzeugknopf(QStringLiteral("neu")));
+  ASSERT_TRUE(fenstersystem::AllesAngekommen());
+  EXPECT_FALSE(designer) << "the new card replaced the designer";
+  frmKarteikarte* neu = FormIfLoaded<frmKarteikarte>();
+  ASSERT_NE(neu, nullptr);
+  EXPECT_FALSE(neu->ListeAnimiert());
+  EXPECT_TRUE(neu->lstSpiele->isHidden());
+  EXPECT_EQ(Gefragt(), QStringList());
+}
+
+// A question asked while the question box is open, and a notice shown while
+// the notice window is open, as something that runs from the event loop
+// would: each waits until the open box is answered, then shows; each
+// caller gets its own answer.
+TEST_F(Auftragseingabe, ABoxAskedWhileItsKindIsOpenWaitsForTheOpenOne) {
+  if (!fenstersystem::ImEigenenProzess()) return;
+  ASSERT_NO_FATAL_FAILURE(fenstersystem::ZeigenUndAktivieren(mdi));
+  antworten.showReal(QStringLiteral("frmNachricht")).showReal(QStringLiteral("frmMeldung"));
+  fenstersystem::Antworter antworter;
+  antworter.dann(IndexJa).dann(IndexNein);
+  std::optional<bool> zweite;
+  bool zweiteMeldung = false;
+  // The second question and the second notice come from the event loop
+  // while the first ones are open.
+  struct BeimErstenZeigen : QObject {
+    std::function<void()> tun;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (e->type() == QEvent::Show && (qobject_cast<frmNachricht*>(o) || qobject_cast<frmMeldung*>(o)) && tun) {
+        QMetaObject::invokeMethod(this, std::exchange(tun, {}), Qt::QueuedConnection);
+      }
+      return false;
+    }
+  } ausloeser;
+  qApp->installEventFilter(&ausloeser);
+  ausloeser.tun = [&] {
+    zweite = FragenBisJaOderNein(0, QStringLiteral("Zweite Frage"), QStringLiteral("Noch eine?"), 1, {});
+  };
+  const bool erste = FragenBisJaOderNein(0, QStringLiteral("Erste Frage"), QStringLiteral("Eine?"), 1, {});
+  EXPECT_TRUE(erste) << "the first question's own answer";
+  ASSERT_TRUE(zweite.has_value());
+  EXPECT_FALSE(*zweite);
+
+  ausloeser.tun = [&] {
+    ZeigenMeldung(0, 1, QStringLiteral("Zweite Meldung"), 2, QStringLiteral("Gut"));
+    zweiteMeldung = true;
+  };
+  ZeigenMeldung(0, 1, QStringLiteral("Erste Meldung"), 1, QStringLiteral("Gut"));
+  ASSERT_TRUE(fenstersystem::AllesAngekommen());
+  qApp->removeEventFilter(&ausloeser);
+  EXPECT_TRUE(zweiteMeldung);
+
+  EXPECT_EQ(Gefragt(), (QStringList{"Erste Frage", "Zweite Frage", "Meldung: Erste Meldung",
+                                    "Meldung: Zweite Meldung"}));
+  EXPECT_EQ(antworter.fragen, 2);
+  EXPECT_EQ(antworter.meldungen, 2);
+  EXPECT_EQ(antworter.fragenInFragen, 0);
+  EXPECT_EQ(antworter.meldungenInMeldungen, 0);
 }
 
 // The main window resized while the four-card print draws: its status
@@ -300,40 +510,32 @@ TEST_F(Auftragseingabe, AResizeDuringTheFourCardPrintShowsTheDesignersFile) {
     mdi->resize(mdi->width() - 40, mdi->height());
     mdi->MDIForm_Resize();
   });
-  platform::RecordingPrinter drucker;
-  mdi->tbrHaupttoolbar_ButtonClick(QStringLiteral("drucken4"));
+  Werkzeug(QStringLiteral("drucken4"));
   ASSERT_TRUE(imAuftrag);
   ASSERT_EQ(drucker.documents(), 1);
   QString datei = designerDatei;
   EXPECT_EQ(mdi->paneltext(4), TextDateipanel(datei, mdi->panel4Breite()));
 }
 
-// The designer's list animation handles a click on the designer at once,
-// inside the animation; a click on the main window waits for its end.
-TEST_F(Auftragseingabe, TheListAnimationHandlesTheDesignersClickAndLetsOthersWait) {
-  frmKarteikarte& d = Designer();
-  d.cmdListe->click();
-  bool ausgeblendetImAuftrag = false;
-  bool laeuft = false;
-  QObject::connect(d.cmdListeAus, &QPushButton::clicked, [&] { ausgeblendetImAuftrag = laeuft; });
-  QPointer<frmKarteikarte> designer(&d);
-  int geloeschtImAuftrag = 0;
-  QObject::connect(&d, &QObject::destroyed, [&] { geloeschtImAuftrag += laeuft; });
-  KlickEinreihen(Werkzeugknopf(QStringLiteral("neu")));
-  KlickEinreihen(d.cmdListeAus);
-  laeuft = true;
-  d.cmdListeGross->click();
-  laeuft = false;
-  EXPECT_TRUE(ausgeblendetImAuftrag) << "the designer's own click runs during the animation";
-  EXPECT_EQ(geloeschtImAuftrag, 0);
-  ASSERT_TRUE(designer);
-  EXPECT_TRUE(d.lstSpiele->isHidden());
-  QCoreApplication::processEvents();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_FALSE(designer) << "then the new card replaces the designer";
-  ASSERT_NE(FormIfLoaded<frmKarteikarte>(), nullptr);
-  EXPECT_EQ(strDateiname, QString());
-  EXPECT_TRUE(antworten.asked().size() == 1) << "only the open dialog was asked";
+// A close of the main window that comes during a job otherwise than from
+// the window system (which keeps it until the job has ended) is refused:
+// the print draws every card and the program stays open.
+TEST_F(Auftragseingabe, TheMainWindowRefusesToCloseDuringAJob) {
+  zeigenNormal();
+  VierKarten();
+  bool imAuftrag = false, geschlossen = true;
+  QTimer::singleShot(0, mdi, [&] {
+    imAuftrag = platform::Job::running();
+    geschlossen = mdi->close();
+  });
+  Werkzeug(QStringLiteral("drucken4"));
+  ASSERT_TRUE(imAuftrag);
+  EXPECT_FALSE(geschlossen);
+  EXPECT_EQ(drucker.documents(), 1);
+  EXPECT_EQ(GedruckteTitel(), (QStringList{"Zeitungsstaffel", "Blinde Kuh", "Blinde Kuh", "Blinde Kuh"}));
+  EXPECT_TRUE(mdi->isVisible());
+  EXPECT_NE(FormIfLoaded<frmKarteikarte1>(), nullptr);
+  EXPECT_TRUE(antworten.asked().isEmpty());
 }
 
 // A card from Datei > Neu that nobody touched keeps the changed mark and
@@ -352,13 +554,10 @@ TEST_F(Auftragseingabe, AnUntouchedNewCardGoesWithoutTheQuestion) {
   } faelle[] = {
       {"the designer's close box", [] { Fensterrahmen(FormIfLoaded<frmKarteikarte>())->close(); }, wechseln},
       {"Datei > Schließen", [this] { mdi->mnuDatei_Click(4); }, wechseln},
-      {"the toolbar's close", [this] { mdi->tbrHaupttoolbar_ButtonClick(QStringLiteral("schliessen")); },
-       "Tumbolin schließen"},
+      {"the toolbar's close", [this] { Werkzeug(QStringLiteral("schliessen")); }, "Tumbolin schließen"},
       {"closing the main window", [this] { mdi->close(); }, wechseln},
-      {"Ende", [this] { mdi->tbrHaupttoolbar_ButtonClick(QStringLiteral("ende")); }, wechseln, {}, {AntwortNein},
-       {"Tumbolin beenden"}},
-      {"opening another card", [this] { mdi->tbrHaupttoolbar_ButtonClick(QStringLiteral("oeffnen")); }, wechseln,
-       {karten(kBlindeKuh)}},
+      {"Ende", [this] { Werkzeug(QStringLiteral("ende")); }, wechseln, {}, {AntwortNein}, {"Tumbolin beenden"}},
+      {"opening another card", [this] { Werkzeug(QStringLiteral("oeffnen")); }, wechseln, {karten(kBlindeKuh)}},
       {"Datei > Neu once more", [this] { mdi->mnuDatei_Click(1); }, "Neue Tumbolinkarte"},
   };
   for (const auto& fall : faelle) {
@@ -387,56 +586,4 @@ TEST_F(Auftragseingabe, AnUntouchedNewCardGoesWithoutTheQuestion) {
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
   }
-}
-
-// A click that reaches the program through the window system while the
-// four-card print draws (the main window's "Neue Karteikarte") waits as a
-// queued one does, and runs after the print.
-TEST_F(Auftragseingabe, AClickFromTheWindowSystemDuringAPrintWaitsToo) {
-  zeigenNormal();
-  Designer();
-  VierKarten();
-  QWidget* knopf = Werkzeugknopf(QStringLiteral("neu"));
-  ASSERT_NE(knopf, nullptr);
-  QPointer<frmKarteikarte> designer(FormIfLoaded<frmKarteikarte>());
-  bool geklickt = false, designerImAuftrag = true;
-  QTimer::singleShot(0, mdi, [&] {
-    geklickt = platform::Job::running();
-    const QPoint mitte = knopf->mapTo(knopf->window(), knopf->rect().center());
-    QTest::mouseClick(knopf->window()->windowHandle(), Qt::LeftButton, {}, mitte);
-    designerImAuftrag = FormIfLoaded<frmKarteikarte>() != designer.data();  // closed and opened anew
-  });
-  platform::RecordingPrinter drucker;
-  mdi->tbrHaupttoolbar_ButtonClick(QStringLiteral("drucken4"));
-  ASSERT_TRUE(geklickt) << "clicked while the print ran";
-  EXPECT_FALSE(designerImAuftrag);
-  EXPECT_TRUE(designer) << "nothing ran during the print";
-  EXPECT_EQ(drucker.documents(), 1);
-  QCoreApplication::processEvents();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_FALSE(designer) << "then the new card replaced the designer";
-  ASSERT_NE(FormIfLoaded<frmKarteikarte>(), nullptr);
-  EXPECT_EQ(strDateiname, QString());
-}
-
-// The main window's close box while the four-card print draws: the window
-// closes once the print has ended, with its child windows.
-TEST_F(Auftragseingabe, TheMainWindowClosedDuringAPrintClosesAfterIt) {
-  zeigenNormal();
-  VierKarten();
-  bool imAuftrag = false;
-  QTimer::singleShot(0, mdi, [&] {
-    imAuftrag = platform::Job::running();
-    mdi->close();
-  });
-  platform::RecordingPrinter drucker;
-  mdi->tbrHaupttoolbar_ButtonClick(QStringLiteral("drucken4"));
-  ASSERT_TRUE(imAuftrag);
-  EXPECT_EQ(drucker.documents(), 1);
-  EXPECT_TRUE(mdi->isVisible()) << "still open when the print ends";
-  EXPECT_NE(FormIfLoaded<frmKarteikarte1>(), nullptr);
-  QCoreApplication::processEvents();
-  EXPECT_FALSE(mdi->isVisible());
-  EXPECT_EQ(FormIfLoaded<frmKarteikarte1>(), nullptr);
-  EXPECT_TRUE(antworten.asked().isEmpty());
 }

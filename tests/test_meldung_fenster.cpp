@@ -137,10 +137,12 @@ TEST_F(Meldungsfenster, NoticeButtonLooksAndClose) {
                      EXPECT_EQ(look(knopf), "Button/Kenntnis-Up.gif");
                      EXPECT_EQ(f.lblKenntnis->pos(), beschriftung);
                      EXPECT_FALSE(f.istEntladen());
-                     // a click on the caption reaches the button beneath and closes
+                     // a click on the caption reaches the button beneath and closes;
+                     // the closed notice may be deleted by then
+                     const QPointer<frmMeldung> meldung(&f);
                      QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {}, f.lblKenntnis->geometry().center());
-                     EXPECT_TRUE(f.istEntladen());
-                     EXPECT_TRUE(sichtbareSymbole(f.imgMeldung).isEmpty());
+                     EXPECT_TRUE(!meldung || meldung->istEntladen());
+                     if (meldung) EXPECT_TRUE(sichtbareSymbole(meldung->imgMeldung).isEmpty());
                    }),
             1);
 }

@@ -16,7 +16,7 @@ ModalScript* modalScript() { return currentScript(); }
 void setModalScript(ModalScript* script) { currentScript() = script; }
 
 std::optional<QVariant> scriptedAnswer(const ModalRequest& request) {
-  if (ModalScript* s = currentScript()) return s->answer(request);
+  if (ModalScript* s = currentScript()) return s->respond(request);
   return std::nullopt;
 }
 
@@ -33,6 +33,12 @@ QVariant ScriptedAnswers::answer(const ModalRequest& request) {
   QVariant a = answers_.front();
   answers_.pop_front();
   return a;
+}
+
+std::optional<QVariant> ScriptedAnswers::respond(const ModalRequest& request) {
+  if (!real_.contains(request.kind)) return answer(request);
+  asked_.append(request);
+  return std::nullopt;
 }
 
 QString appTitle() { return QStringLiteral("Tumbolin"); }

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
 #include <deque>
@@ -26,6 +27,9 @@ class ModalScript {
  public:
   virtual ~ModalScript() = default;
   virtual QVariant answer(const ModalRequest& request) = 0;
+  // The scripted answer, or nothing: then the real window shows and is
+  // answered as a user answers it.
+  virtual std::optional<QVariant> respond(const ModalRequest& request) { return answer(request); }
 };
 
 // The script in force, or nullptr in the running program.
@@ -49,6 +53,13 @@ class ScriptedAnswers : public ModalScript {
     return *this;
   }
   QVariant answer(const ModalRequest& request) override;
+  // Requests of this kind (a window name) are recorded, but the real
+  // window shows; the test answers it through the window system.
+  ScriptedAnswers& showReal(const QString& kind) {
+    real_.append(kind);
+    return *this;
+  }
+  std::optional<QVariant> respond(const ModalRequest& request) override;
 
   const QList<ModalRequest>& asked() const { return asked_; }
   int unexpected() const { return unexpected_; }
@@ -59,6 +70,7 @@ class ScriptedAnswers : public ModalScript {
   ModalScript* previous_;
   std::deque<QVariant> answers_;
   QList<ModalRequest> asked_;
+  QStringList real_;
   int unexpected_ = 0;
 };
 
