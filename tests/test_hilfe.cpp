@@ -273,7 +273,9 @@ TEST_F(OhneBrowsermodul, ViewerAndWebPageWindowGiveANoticeAndOpenNothing) {
     QSignalSpy status(ersatz.get(), &platform::WebBrowser::StatusTextChange);
     ersatz->Navigate("https://example.org/");
     ASSERT_EQ(status.size(), 1);
-    EXPECT_EQ(status[0][0].toString(), antworten.asked()[0].text);
+    // The notice's text is fitted into its box: the same words in other lines.
+    EXPECT_EQ(status[0][0].toString().remove(QRegularExpression("\\s")),
+              QString(antworten.asked()[0].text).remove(QRegularExpression("\\s")));
     EXPECT_EQ(ersatz->LocationURL(), "");
   }
 }

@@ -47,7 +47,11 @@ WebEngine* webEngine(QString* reason) {
   QPluginLoader lader(pfad);
   if (!lader.isLoaded()) TeilenOpenGL();
   auto* engine = qobject_cast<WebEngine*>(lader.instance());
-  if (!engine && reason) *reason = QStringLiteral("Die Datei lässt sich nicht laden: ") + lader.errorString();
+  // The loader's reason names the module by its path, which the notice
+  // shows already: the file name is enough there.
+  if (!engine && reason)
+    *reason = QStringLiteral("Die Datei lässt sich nicht laden: ") +
+              lader.errorString().replace(pfad, QFileInfo(pfad).fileName());
   return engine;
 }
 
