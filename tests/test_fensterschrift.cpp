@@ -158,6 +158,30 @@ TEST(Textanpassung, ATextTooLongForItsBoxKeepsItsBeginningAndItsEnd) {
   EXPECT_GE(zeilen.size(), 4);  // the box is filled, not emptied
 }
 
+TEST(Textanpassung, ALongPathGivesUpItsMiddleBeforeTheReasonLosesAWord) {
+  const QFont schrift = platform::windowFont();
+  const QFontMetrics m(schrift);
+  const int breite = 317, hoehe = 85;
+  const QString pfad = QStringLiteral(
+      "/home/anna/Gruppenspiele und Freizeiten der Jugendgruppe Sankt Martin/Sammlung 2026 mit allen Karten/"
+      "Tumbolin-Designer-Installation/Tumbolin/tumbolin-webengine.so");
+  const QString grund = QStringLiteral(
+      "Die Datei lässt sich nicht laden: Die Bibliothek tumbolin-webengine.so kann nicht geladen werden: "
+      "(tumbolin-webengine.so: file too short)");
+  const QString text = QStringLiteral("Den Browser des Programms kann ich nicht starten:\r\n") + pfad + "\r\n" + grund;
+  const QString passend = platform::fitToBox(schrift, text, breite, hoehe);
+  EXPECT_LE(m.boundingRect(QRect(0, 0, breite, 1 << 20), Qt::TextWordWrap, QString(passend).replace("\r\n", "\n"))
+                .height(),
+            hoehe);
+  // The reason whole, the path with its beginning and its end.
+  const QString flach = QString(passend).replace("\r\n", " ");
+  EXPECT_TRUE(flach.startsWith("Den Browser des Programms kann ich nicht starten: /home/anna/Gruppenspiele"))
+      << passend.toStdString();
+  EXPECT_TRUE(flach.contains(" ... ")) << passend.toStdString();
+  EXPECT_TRUE(QString(flach).remove(' ').contains("tumbolin-webengine.so" + QString(grund).remove(' ')))
+      << passend.toStdString();
+}
+
 // --- The windows --------------------------------------------------------------------------
 
 namespace {

@@ -85,7 +85,42 @@ QString fitToBox(const QFont& font, const QString& text, int width, int height) 
   const auto hoehe = [&](const QStringList& zeilen) {
     return m.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, zeilen.join(QLatin1Char('\n'))).height();
   };
-  QStringList zeilen = wrapToWidth(font, text, width);
+  static const QRegularExpression umbruch(QStringLiteral("\r\n|\n|\r"));
+  const QStringList absaetze = text.split(umbruch);
+  // Each paragraph as given, less `weg` characters out of its middle.
+  QList<qsizetype> weg(absaetze.size(), 0);
+  const auto gekuerzt = [&](qsizetype k) {
+    const QString& a = absaetze[k];
+    if (weg[k] == 0) return a;
+    const qsizetype bleibt = std::max<qsizetype>(a.size() - weg[k], 0);
+    return a.left(bleibt / 2) + QStringLiteral(" ... ") + a.right(bleibt - bleibt / 2);
+  };
+  QStringList zeilen;
+  for (;;) {
+    zeilen.clear();
+    // The paragraph that gives up a line: of those before the last, the
+    // one of the most lines (the earliest of equals); the last one when
+    // they are down to one line each.
+    qsizetype laengster = -1, meiste = 1, letzte = 1;
+    for (qsizetype k = 0; k < absaetze.size(); ++k) {
+      const QStringList z = wrapToWidth(font, gekuerzt(k), width);
+      const bool kuerzbar = absaetze[k].size() - weg[k] > 1;
+      if (k + 1 < absaetze.size() && z.size() > meiste && kuerzbar) {
+        meiste = z.size();
+        laengster = k;
+      }
+      if (k + 1 == absaetze.size() && z.size() > 1 && kuerzbar) letzte = z.size();
+      zeilen << z;
+    }
+    if (laengster < 0 && letzte > 1) {
+      laengster = absaetze.size() - 1;
+      meiste = letzte;
+    }
+    if (hoehe(zeilen) <= height || laengster < 0) break;
+    weg[laengster] += std::max<qsizetype>(1, (absaetze[laengster].size() - weg[laengster]) / meiste);
+  }
+  // Still too many lines, of one line each: the first ones stay, and the
+  // last one after " ... ".
   if (zeilen.size() > 1 && hoehe(zeilen) > height) {
     QString ende = QStringLiteral("... ") + zeilen.takeLast();
     while (ende.size() > 4 && m.horizontalAdvance(ende) > width) ende.remove(4, 1);

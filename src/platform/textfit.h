@@ -35,9 +35,13 @@ QFont fontToFit(QFont font, const QString& text, int width, int height, int larg
 QStringList wrapToWidth(const QFont& font, const QString& text, int width);
 
 // `text` wrapped to `width` pixels (wrapToWidth), the lines joined by CR LF,
-// in no more lines than `height` pixels hold: where there are more, the
-// first lines stay and the last line follows them after " ... ", so that
-// the beginning and the end of the text remain.
+// in no more lines than `height` pixels hold. Where there are more,
+// paragraphs give up characters out of their middles for " ... ", a line
+// at a time, so that each keeps its beginning and its end: those before
+// the last first (the one of the most lines, the earliest of equals), the
+// last one (a notice's reason) only when they are down to one line each.
+// Where all are down to one line, the first lines stay and the last one
+// follows them after " ... ".
 QString fitToBox(const QFont& font, const QString& text, int width, int height);
 
 }  // namespace platform
