@@ -242,8 +242,8 @@ TEST_F(Fensterschrift, TheFourStatusPanelsShareOneSizeAndEveryTextFits) {
   for (int i = 0; i < 3; ++i) {
     EXPECT_LE(panels[i]->fontMetrics().horizontalAdvance(muster[i]), panels[i]->contentsRect().width()) << i;
     EXPECT_LE(panels[i]->fontMetrics().height(), panels[i]->contentsRect().height()) << i;
-    // The largest size: one pixel more and some text would not fit.
   }
+  // The largest size: one pixel more and some text would not fit.
   if (pixel(panels[0]) < 11) {
     bool eineZuBreit = false;
     for (int i = 0; i < 3; ++i) {
