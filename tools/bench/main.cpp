@@ -479,6 +479,7 @@ int Treiber(const QList<int>& groessen, int laeufeVorgabe, bool behalten) {
     }
     boden[spiele] = Median(alle);
   }
+  bool nichtGelesen = false, unterBoden = false;  // which footnotes the table needs
   for (const Aufgabe& a : aufgaben)
     for (const Art& art : arten) {
       QString zeile = QStringLiteral("| %1: %2 |").arg(a.titel, art.titel);
@@ -487,12 +488,15 @@ int Treiber(const QList<int>& groessen, int laeufeVorgabe, bool behalten) {
         const double ms = Median(m.*art.werte), unten = Median(m.boden);
         // A use that did not read the file has no ratio to reading it; one
         // that did and still took less than the floor had its floor slowed.
-        if (2 * m.gelesen[art.nummer] < int(m.erstes.size()))
+        if (2 * m.gelesen[art.nummer] < int(m.erstes.size())) {
           zeile += QStringLiteral(" %1 (file not read¹)").arg(Zeit(ms));
-        else if (ms >= unten)
+          nichtGelesen = true;
+        } else if (ms >= unten) {
           zeile += QStringLiteral(" %1 (%2 floor)").arg(Zeit(ms), Verhaeltnis(ms, unten));
-        else
+        } else {
           zeile += QStringLiteral(" %1 (below the floor of %2²)").arg(Zeit(ms), Zeit(unten));
+          unterBoden = true;
+        }
         if (art.werte == &Messung::erstes) {
           zeile += QStringLiteral(", peak %1").arg(Speicher(Median(m.spitze)));
           if (a.job == QLatin1String("lesen"))
@@ -522,11 +526,13 @@ int Treiber(const QList<int>& groessen, int laeufeVorgabe, bool behalten) {
     bodenzeile += boden[10000] > 0 ? QStringLiteral(" %1× |").arg(boden[100000] / boden[10000], 0, 'f', 1) : QStringLiteral(" – |");
   std::printf("%s\n", qPrintable(bodenzeile));
   std::printf("\nThe floor is the least of three readings of the file in each run; a job's time is shown beside "
-              "the median of its own runs' floors.\n"
-              "¹ The program did not open the file in most of these runs: it served the job from what it had "
-              "read before (the file unchanged), so reading the file is no measure for it; no ratio is given.\n"
-              "² Below the floor although the program read the file in most of these runs: the floor's readings "
-              "in the same runs were slowed by other work on the machine; no ratio is given.\n");
+              "the median of its own runs' floors.\n");
+  if (nichtGelesen)
+    std::printf("¹ The program did not open the file in most of these runs: it served the job from what it had "
+                "read before (the file unchanged), so reading the file is no measure for it; no ratio is given.\n");
+  if (unterBoden)
+    std::printf("² Below the floor although the program read the file in most of these runs: the floor's "
+                "readings in the same runs were slowed by other work on the machine; no ratio is given.\n");
   if (groessen.contains(100000)) {
     const double faktor = Median(ergebnis[{QStringLiteral("lesen"), 100000}].spitze) * 1024 / double(dateigroesse[100000]);
     std::printf("\npeak memory of reading 100 000 games: %.2f × the file's size (goal ≤ 3): %s\n", faktor,
