@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QMdiArea>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -273,7 +274,38 @@ TEST_F(OhneBrowsermodul, ViewerAndWebPageWindowGiveANoticeAndOpenNothing) {
     QSignalSpy status(ersatz.get(), &platform::WebBrowser::StatusTextChange);
     ersatz->Navigate("https://example.org/");
     ASSERT_EQ(status.size(), 1);
-    EXPECT_EQ(status[0][0].toString(), antworten.asked()[0].text);
+    // The notice's text is fitted into its box: the same words in other lines.
+    EXPECT_EQ(status[0][0].toString().remove(QRegularExpression("\\s")),
+              QString(antworten.asked()[0].text).remove(QRegularExpression("\\s")));
     EXPECT_EQ(ersatz->LocationURL(), "");
   }
+}
+
+// The web engine's log stays off the terminal unless a developer asks for
+// it; flags the caller gave stay as given.
+TEST(Browsermodul, TheEnginesLogIsQuietUnlessAskedForAndGivenFlagsStay) {
+  const struct {
+    const char* gegeben;
+    bool root, log;
+    const char* erwartet;
+  } faelle[] = {
+      {"", false, false, "--log-level=3"},
+      {"", true, false, "--no-sandbox --log-level=3"},
+      {"", true, true, "--no-sandbox"},
+      {"", false, true, ""},
+      {" --no-sandbox ", true, false, "--no-sandbox --log-level=3"},
+      {"--log-level=0", false, false, "--log-level=0"},  // a developer's level stays
+      {"--enable-logging=stderr --v=1", false, false, "--enable-logging=stderr --v=1 --log-level=3"},
+  };
+  for (const auto& f : faelle)
+    EXPECT_EQ(platform::webEngineFlags(f.gegeben, f.root, f.log), QByteArray(f.erwartet)) << f.gegeben;
+
+  // This process was prepared as the program is (tests/main.cpp): the
+  // engine's categories say nothing, the program's warnings still do.
+  if (!qEnvironmentVariableIsEmpty(platform::kWebEngineLogVariable)) GTEST_SKIP() << "the engine's log is asked for";
+  EXPECT_FALSE(QLoggingCategory("qt.webenginecontext").isInfoEnabled());
+  EXPECT_FALSE(QLoggingCategory("qt.webenginecontext").isWarningEnabled());
+  EXPECT_FALSE(QLoggingCategory("js").isWarningEnabled());
+  EXPECT_TRUE(QLoggingCategory::defaultCategory()->isWarningEnabled());
+  EXPECT_TRUE(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").contains("--log-level=3"));
 }

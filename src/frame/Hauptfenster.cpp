@@ -1,6 +1,7 @@
 #include "frame/Hauptfenster.h"
 
 #include "frame/Global.h"
+#include "platform/fonts.h"
 #include "platform/twips.h"
 #include "platform/vbnumber.h"
 #include "shared/Variablen.h"
@@ -45,4 +46,10 @@ double BerechnenLaufzeit(const QDateTime& start, const QDateTime& jetzt) {
 QString TextDateipanel(QString& strPfad, double breiteTwips) {
   double breite = breiteTwips / 80;
   return KuerzenText(strPfad, breite, 1.05);
+}
+
+QFont Statusschrift(const QList<platform::TextRoom>& texte) {
+  QFont schrift = platform::windowFont();
+  schrift.setPixelSize(platform::pixelSizeToFitAll(schrift, texte, 0, schrift.pixelSize()));
+  return schrift;
 }

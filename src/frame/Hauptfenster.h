@@ -3,7 +3,11 @@
 // the frame allowances, the revision text, the run time and the text of
 // the file panel.
 
+#include "platform/textfit.h"
+
 #include <QDateTime>
+#include <QFont>
+#include <QList>
 #include <QString>
 
 // Sizes of the main window in twips, without the frame allowances: its
@@ -49,3 +53,8 @@ double BerechnenLaufzeit(const QDateTime& start, const QDateTime& jetzt);
 // KuerzenText to the panel's width in twips / 80, factor 1.05. Trims the
 // caller's path in place, as KuerzenText does.
 QString TextDateipanel(QString& strPfad, double breiteTwips);
+
+// The font of the status bar's four panels: the window font, in the
+// largest size up to its own at which each of the texts fits its room
+// (the widest texts of panels 1 to 3 in their panels), one size for all.
+QFont Statusschrift(const QList<platform::TextRoom>& texte);

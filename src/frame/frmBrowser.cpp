@@ -2,12 +2,16 @@
 
 #include "card/Dateinamen.h"
 #include "frame/Befehle.h"
+#include "frame/Bildknopf.h"
 #include "frame/Hauptfenster.h"
 #include "frame/Kindfenster.h"
 #include "frame/Meldung.h"
 #include "frame/Nachbarn.h"
 #include "frame/frmMDI.h"
+#include "frame/frmMeldung.h"
+#include "platform/fonts.h"
 #include "platform/registry.h"
+#include "platform/textfit.h"
 #include "platform/twips.h"
 #include "platform/vberror.h"
 #include "platform/webbrowser.h"
@@ -50,10 +54,16 @@ void OeffnenHilfe(const QString& strDatei) {
   ZeigenVorne(hilfe);
 }
 
+QString BrowserFehltText(const QString& grund) {
+  // The notice's text box: 4755 x 1275 twips above its button.
+  return fitToBox(Meldungsschrift(), webBrowserMissingText(grund), twipsToPixels(frmMeldung::kBreite - 300),
+                  twipsToPixels(1275));
+}
+
 bool PruefenBrowser() {
   QString grund;
   if (webBrowserAvailable(&grund)) return true;
-  ZeigenMeldung(0, 0, webBrowserMissingText(grund), 1, QStringLiteral("Dann brich ab !"));
+  ZeigenMeldung(0, 0, BrowserFehltText(grund), 1, QStringLiteral("Dann brich ab !"));
   return false;
 }
 
@@ -63,6 +73,7 @@ void OeffnenHilfeLayout() { OeffnenHilfe(kAnleitungLayout); }
 frmBrowser::frmBrowser() {
   setObjectName(QStringLiteral("frmBrowser"));
   setWindowTitle(QStringLiteral(" Anleitung"));
+  setFont(windowFont());
   brwWebBrowser = createWebBrowser(this);
   brwWebBrowser->setObjectName(QStringLiteral("brwWebBrowser"));
   brwWebBrowser->move(twipsPoint(60, 60));

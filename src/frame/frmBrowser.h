@@ -34,6 +34,11 @@ void OeffnenHilfe(const QString& strDatei);
 // engine module, or it does not load), and nothing opens.
 bool PruefenBrowser();
 
+// The text of that notice for the reason given: wrapped, a file path
+// broken after a "/", and shortened where it would run under the notice's
+// button.
+QString BrowserFehltText(const QString& grund);
+
 class frmBrowser : public QWidget {
   Q_OBJECT
  public:

@@ -4,6 +4,7 @@
 #include "frame/Meldung.h"
 #include "frame/Nachbarn.h"
 #include "platform/controls.h"
+#include "platform/fonts.h"
 #include "platform/registry.h"
 #include "platform/twips.h"
 #include "platform/vberror.h"
@@ -187,6 +188,7 @@ frmHomepage::frmHomepage() {
   setObjectName(QStringLiteral("frmHomepage"));
   setWindowTitle(QStringLiteral("1"));
   setAttribute(Qt::WA_DeleteOnClose);
+  setFont(windowFont());
 
   for (int i = 0; i < 9; ++i) {
     auto* knopf = new QPushButton(this);

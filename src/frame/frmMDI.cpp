@@ -9,6 +9,7 @@
 #include "frame/Meldung.h"
 #include "frame/Nachbarn.h"
 #include "frame/frmBrowser.h"
+#include "platform/fonts.h"
 #include "platform/job.h"
 #include "platform/paths.h"
 #include "platform/printer.h"
@@ -79,10 +80,13 @@ constexpr int kRevisionLinks = 10380, kRevisionLinksNachLoad = 10290, kRevisionO
 constexpr int kRevisionBreite = 1515, kRevisionHoehe = 195;
 constexpr int kPanelbreite[] = {1240, 900, 1120};
 
+// The widest text of each of panels 1 to 3: date, time of day, run time.
+const QString kPanelmuster[] = {QStringLiteral("00.00.0000"), QStringLiteral("00:00"), QStringLiteral("00:00:00")};
+
 // A sunken status bar panel, with an icon for panels 1 to 3. Panels 1 to 3
-// take their stored width, their text in a font that fits it; panel 4 the
-// width the resize gives it.
-QLabel* neuesPanel(QWidget* leiste, QHBoxLayout* reihe, int panel) {
+// take their stored width, panel 4 the width the resize gives it. *platz:
+// the room of the panel's text in pixels.
+QLabel* neuesPanel(QWidget* leiste, QHBoxLayout* reihe, int panel, int* platz) {
   auto* rahmen = new QFrame(leiste);
   rahmen->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   auto* layout = new QHBoxLayout(rahmen);
@@ -104,12 +108,9 @@ QLabel* neuesPanel(QWidget* leiste, QHBoxLayout* reihe, int panel) {
     rahmen->setMinimumWidth(0);
     reihe->addWidget(rahmen, 1);
   } else {
-    const QString muster = panel == 1 ? QStringLiteral("00.00.0000") : panel == 2 ? QStringLiteral("00:00")
-                                                                                  : QStringLiteral("00:00:00");
     const int breite = twipsToPixels(kPanelbreite[panel - 1]);
     const QMargins m = layout->contentsMargins();
-    const int platz = breite - 2 * rahmen->frameWidth() - m.left() - m.right() - symbolbreite;
-    text->setFont(fontToFit(text->font(), muster, platz, 0, QFontInfo(text->font()).pixelSize()));
+    *platz = breite - 2 * rahmen->frameWidth() - m.left() - m.right() - symbolbreite;
     rahmen->setFixedWidth(breite);
     reihe->addWidget(rahmen);
   }
@@ -334,8 +335,8 @@ void frmMDI::aufbauenWerkzeugleiste() {
   placeTwips(txtRevision_, kRevisionLinks, kRevisionOben, kRevisionBreite, kRevisionHoehe);
   // The line edit keeps 2 pixels of its own on either side and 1 above
   // and below its text.
-  txtRevision_->setFont(fontToFit(txtRevision_->font(), Revisionstext(), txtRevision_->width() - 4,
-                                  txtRevision_->height() - 2, 11));
+  txtRevision_->setFont(fontToFit(windowFont(), Revisionstext(), txtRevision_->width() - 4,
+                                  txtRevision_->height() - 2, windowFont().pixelSize()));
   QPalette farben = txtRevision_->palette();
   farben.setColor(QPalette::Base, farben.color(QPalette::Button));
   farben.setColor(QPalette::Text, QColor(128, 128, 128));
@@ -352,9 +353,19 @@ void frmMDI::aufbauenStatusleiste() {
   auto* reihe = new QHBoxLayout(panels);
   reihe->setContentsMargins(0, 0, 0, 0);
   reihe->setSpacing(0);
-  for (int panel = 1; panel <= 4; ++panel) paneltexte_.append(neuesPanel(panels, reihe, panel));
+  QList<TextRoom> texte;
+  for (int panel = 1; panel <= 4; ++panel) {
+    int platz = 0;
+    paneltexte_.append(neuesPanel(panels, reihe, panel, &platz));
+    if (panel <= 3) texte.append({kPanelmuster[panel - 1], platz});
+  }
   reihe->addStretch(0);
   leiste->addWidget(panels, 1);
+  // The bar's style sheet keeps its children from taking the bar's font:
+  // each is given it.
+  const QFont schrift = Statusschrift(texte);
+  leiste->setFont(schrift);
+  for (QWidget* w : leiste->findChildren<QWidget*>()) w->setFont(schrift);
 }
 
 QAction* frmMDI::knopf(int index) const {

@@ -12,6 +12,7 @@
 #include "frame/Sound.h"
 #include "games/Spieleauswahl.h"
 #include "platform/controls.h"
+#include "platform/fonts.h"
 #include "platform/modal.h"
 #include "platform/registry.h"
 #include "platform/textfit.h"
@@ -431,9 +432,7 @@ frmSpielesuche::frmSpielesuche() {
   setObjectName(QStringLiteral("frmSpielesuche"));
   setWindowTitle(QStringLiteral(" Spielesuche"));
   setAttribute(Qt::WA_DeleteOnClose);
-  QFont schrift = font();
-  schrift.setPointSizeF(8);
-  setFont(schrift);
+  setFont(windowFont());
   // The width is fixed; the height may grow from its least value on.
   setFixedWidth(twipsToPixels(10740));
   setMinimumHeight(twipsToPixels(5505));
@@ -476,9 +475,8 @@ void frmSpielesuche::aufbauen() {
   tabRahmen_->setFrameShadow(QFrame::Raised);
   tabAuswahl = new Registerleiste(this);
   tabAuswahl->setObjectName(QStringLiteral("tabAuswahl"));
-  QFont klein = font();
-  klein.setPointSizeF(7.5);
-  tabAuswahl->setFont(klein);
+  const QFont schrift = font();
+  tabAuswahl->setFont(schrift);
   for (int k = 0; k < 8; ++k) {
     imgAuswahl << Tabbild(k);
     tabAuswahl->addTab(imgAuswahl[k], Text(kSeiten[k].tab));
@@ -486,7 +484,7 @@ void frmSpielesuche::aufbauen() {
   const QRect strip = twipsRect(3900, 180, 6795, 5265);
   const int raum = twipsToPixels(840) - strip.y() - 2;
   tabAuswahl->setGeometry(strip.x(), strip.y(), strip.width(), raum);
-  for (QFont f = klein; tabAuswahl->rowsHeight() > raum && QFontInfo(f).pixelSize() > 6;) {
+  for (QFont f = schrift; tabAuswahl->rowsHeight() > raum && QFontInfo(f).pixelSize() > 6;) {
     f.setPixelSize(QFontInfo(f).pixelSize() - 1);
     tabAuswahl->setFont(f);
   }
@@ -583,11 +581,20 @@ void frmSpielesuche::aufbauen() {
   boxen(chkCharacter, kCharacter, 9, fraAuswahl[5], spalten(5, 600), true, farbsymbol(QColor(230, 170, 200)),
         &frmSpielesuche::chkCharacter_Click);
 
-  // Player count, participation and group size on one page.
+  // Player count, participation and group size on one page. The group
+  // size stands further from the participation than its two columns from
+  // each other, so that each heading reads with its own group.
+  constexpr int kGruppengroesse = 4400;
   const std::pair<const char*, QPoint> beschriftungen[] = {
-      {"Spielerzahl", {150, 270}},         {"Beteiligung der Spieler", {2100, 270}}, {"Gruppengröße", {4300, 270}},
-      {" Beteiligung ", {2100, 3300}},     {" Gruppengröße", {4300, 3300}},          {"Standard", {2100, 840}},
-      {"noch möglich", {3150, 840}},       {"gute Größe", {4300, 840}},              {"noch möglich", {5350, 840}},
+      {"Spielerzahl", {150, 270}},
+      {"Beteiligung der Spieler", {2100, 270}},
+      {"Gruppengröße", {kGruppengroesse, 270}},
+      {" Beteiligung ", {2100, 3300}},
+      {" Gruppengröße", {kGruppengroesse, 3300}},
+      {"Standard", {2100, 840}},
+      {"noch möglich", {3150, 840}},
+      {"gute Größe", {kGruppengroesse, 840}},
+      {"noch möglich", {kGruppengroesse + 1050, 840}},
   };
   for (const auto& [text, ort] : beschriftungen) {
     auto* l = new QLabel(Text(text), fraAuswahl[6]);
@@ -608,7 +615,8 @@ void frmSpielesuche::aufbauen() {
            keinSymbol, &frmSpielesuche::optSpielerzahl_Click);
   boxen(chkBeteiligung, kBeteiligung, 9, fraAuswahl[6], paare(2100), false, keinSymbol,
         &frmSpielesuche::chkBeteiligung_Click);
-  boxen(chkAnzahl, kAnzahl, 9, fraAuswahl[6], paare(4300), false, keinSymbol, &frmSpielesuche::chkAnzahl_Click);
+  boxen(chkAnzahl, kAnzahl, 9, fraAuswahl[6], paare(kGruppengroesse), false, keinSymbol,
+        &frmSpielesuche::chkAnzahl_Click);
   for (auto* feld : {&chkBeteiligung, &chkAnzahl})
     for (VbCheckBox* box : *feld) box->resize(twipsToPixels(1020), box->height());
   for (VbOptionButton* option : optSpielerzahl) option->resize(twipsToPixels(1900), option->height());
@@ -623,7 +631,7 @@ void frmSpielesuche::aufbauen() {
   txtInfo->setFocusPolicy(Qt::NoFocus);
   txtInfo->setFrame(false);
   txtInfo->setAlignment(Qt::AlignCenter);
-  txtInfo->setFont(klein);
+  txtInfo->setFont(schrift);
   txtInfo->setText(QStringLiteral("Auf die Liste der Spiele treffen alle ausgewählten Kriterien zu!"));
   txtInfo->setToolTip(QStringLiteral(" Info "));
   placeTwips(txtInfo, 3915, 4590, 6555, 195);
@@ -643,8 +651,8 @@ void frmSpielesuche::aufbauen() {
   // Every caption whole in its control.
   for (QGroupBox* seite : fraAuswahl) Einpassen(seite->findChildren<QAbstractButton*>());
   Einpassen(txtInfo, txtInfo->text(), 4);
-  connect(txtInfo, &QLineEdit::textChanged, this, [this, klein](const QString& text) {
-    txtInfo->setFont(klein);
+  connect(txtInfo, &QLineEdit::textChanged, this, [this, schrift](const QString& text) {
+    txtInfo->setFont(schrift);
     Einpassen(txtInfo, text, 4);
   });
 

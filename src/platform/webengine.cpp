@@ -3,6 +3,7 @@
 #include "platform/paths.h"
 
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QOpenGLContext>
 #include <QPluginLoader>
 #include <unistd.h>
@@ -29,9 +30,29 @@ void TeilenOpenGL() {
 
 }  // namespace
 
+QByteArray webEngineFlags(const QByteArray& given, bool root, bool log) {
+  QByteArray flags = given.trimmed();
+  const auto dazu = [&flags](const QByteArray& flag) {
+    const qsizetype gleich = flag.indexOf('=');
+    const QByteArray name = gleich < 0 ? flag : flag.left(gleich + 1);
+    if (flags.contains(name)) return;  // as the caller set it
+    if (!flags.isEmpty()) flags += ' ';
+    flags += flag;
+  };
+  if (root) dazu("--no-sandbox");
+  if (!log) dazu("--log-level=3");
+  return flags;
+}
+
 void prepareWebEngine() {
-  if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
+  // The engine's own log (its report of the graphics it found, its
+  // messages at the level of errors and below, the pages' script console)
+  // stays off the terminal unless a developer asks for it; the program's
+  // warnings still show.
+  const bool log = !qEnvironmentVariableIsEmpty(kWebEngineLogVariable);
+  const QByteArray flags = webEngineFlags(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"), geteuid() == 0, log);
+  if (!flags.isEmpty()) qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+  if (!log) QLoggingCategory::setFilterRules(QStringLiteral("qt.webengine*=false\njs=false"));
 }
 
 QString webEngineModulePath() { return joinPath(programFolder(), QStringLiteral(TUMBOLIN_WEBENGINE_MODULE)); }
@@ -47,7 +68,11 @@ WebEngine* webEngine(QString* reason) {
   QPluginLoader lader(pfad);
   if (!lader.isLoaded()) TeilenOpenGL();
   auto* engine = qobject_cast<WebEngine*>(lader.instance());
-  if (!engine && reason) *reason = QStringLiteral("Die Datei lässt sich nicht laden: ") + lader.errorString();
+  // The loader's reason names the module by its path, which the notice
+  // shows already: the file name is enough there.
+  if (!engine && reason)
+    *reason = QStringLiteral("Die Datei lässt sich nicht laden: ") +
+              lader.errorString().replace(pfad, QFileInfo(pfad).fileName());
   return engine;
 }
 

@@ -8,6 +8,7 @@
 // makes views that report through plain callbacks, and the program's
 // browser control (webbrowser.h) builds on them.
 
+#include <QByteArray>
 #include <QString>
 #include <QUrl>
 #include <QtPlugin>
@@ -51,11 +52,23 @@ class WebEngine {
   virtual WebView* createView(QWidget* parent, WebViewEvents events) = 0;
 };
 
+// The environment variable that lets the web engine's own log through to
+// the terminal (any value but empty): for developers.
+inline constexpr char kWebEngineLogVariable[] = "TUMBOLIN_WEBENGINE_LOG";
+
 // Before the application object is made: what the engine needs then, as it
 // may be loaded later (run by root, the engine's sandbox off, which it
-// would refuse to start with). The OpenGL context the engine shares with
-// Qt's windows is made when the module loads, not at the start.
+// would refuse to start with), and its log kept quiet unless
+// TUMBOLIN_WEBENGINE_LOG is set. Flags the caller gave the engine in
+// QTWEBENGINE_CHROMIUM_FLAGS stay. The OpenGL context the engine shares
+// with Qt's windows is made when the module loads, not at the start.
 void prepareWebEngine();
+
+// The engine's flags: those given (QTWEBENGINE_CHROMIUM_FLAGS), each kept
+// as given, and what the program adds where the caller set no value of
+// its own: --no-sandbox when run by root, --log-level=3 (fatal errors only)
+// unless the engine's log is asked for.
+QByteArray webEngineFlags(const QByteArray& given, bool root, bool log);
 
 // The module's file in the program folder.
 QString webEngineModulePath();

@@ -13,9 +13,13 @@
 // with nothing of the database read before: the first use after start.
 // Then the file changes and the job runs again (the program reads it anew),
 // then once more with the file unchanged (the repeat, which the program
-// serves from what it read). The floor is timed in the same processes,
-// right before the first use and before the use after the change. The runs
-// of the jobs take turns, so that no job gets a quieter moment.
+// serves from what it read). The search is timed as the user meets it: the
+// search window opened and the first criterion ticked, together. The floor
+// is timed in the same processes, right before the first use and before
+// the use after the change, as the least of three readings. A use that did
+// not open the file (watched with inotify) gets no ratio but that reason,
+// and so does one below its floor: the floor's readings were slowed. The
+// runs of the jobs take turns, so that no job gets a quieter moment.
 //
 // The start-up row starts the built program and a bare Qt Widgets main
 // window (leeres-fenster), in turns, each to its main window's first paint
@@ -50,6 +54,7 @@
 #include <functional>
 #include <map>
 #include <spawn.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -156,8 +161,8 @@ void SchliessenBlaetter() {
   Ereignisse();
 }
 
-// The floor: the file read into memory.
-void Boden(const QString& datei) {
+// The file read into memory.
+void Lesen(const QString& datei) {
   QFile f(datei);
   f.open(QIODevice::ReadOnly);
   const QByteArray bytes = f.readAll();
@@ -180,17 +185,18 @@ Lauf Job(const QString& name, const QString& datei) {
               Form<frmKarteikarte>().cmdListeAus->click();
               Ereignisse();
             }};
+  // The search as the user meets it: the window opens (it lists every
+  // game) and the first criterion is ticked.
   if (name == QLatin1String("suche"))
-    return {[] {
+    return {{},
+            [] {
               ZeigenSpielesuche();
               Ereignisse();
-            },
-            [] {
               FormIfLoaded<frmSpielesuche>()->chkMatKat[3]->click();
               Ereignisse();
             },
             [] {
-              FormIfLoaded<frmSpielesuche>()->chkMatKat[3]->click();
+              SchliessenFenster(FormIfLoaded<frmSpielesuche>());
               Ereignisse();
             }};
   if (name == QLatin1String("suchfenster"))
@@ -220,10 +226,43 @@ double Millisekunden(const std::function<void()>& f) {
   return double(Jetzt() - t0) / 1e6;
 }
 
+// The floor: the least of three readings of the file into memory, so that
+// a moment of other work on the machine does not raise it above what
+// reading costs.
+double Boden(const QString& datei) {
+  double kleinste = Millisekunden([&] { Lesen(datei); });
+  for (int i = 0; i < 2; ++i) kleinste = std::min(kleinste, Millisekunden([&] { Lesen(datei); }));
+  return kleinste;
+}
+
+// Tells whether the program opened the database file since the last
+// question: the file is watched for being opened (inotify), which a
+// cached use, that only looks at the file's stamp, does not do.
+class Dateiwache {
+ public:
+  explicit Dateiwache(const QString& datei) : fd_(inotify_init1(IN_NONBLOCK)) {
+    if (fd_ < 0 || inotify_add_watch(fd_, QFile::encodeName(datei).constData(), IN_OPEN) < 0) {
+      std::fprintf(stderr, "bench: cannot watch %s\n", qPrintable(datei));
+      std::exit(1);
+    }
+  }
+  ~Dateiwache() { close(fd_); }
+  bool geoeffnet() {
+    bool ja = false;
+    char puffer[4096];
+    while (read(fd_, puffer, sizeof puffer) > 0) ja = true;
+    return ja;
+  }
+
+ private:
+  int fd_;
+};
+
 // In a process of its own, started like the program: the job's first use,
 // its use after the file changed and its repeat with the file unchanged,
 // each after the floor (the repeat aside). Prints the five times in ms, the
-// peak memory of the first use in kB and the number of notices given.
+// peak memory of the first use in kB, the number of notices given and
+// whether each of the three uses opened the database file (1) or not (0).
 int AusfuehrenJob(const QString& name, const QString& ordner) {
   platform::setProgramFolder(QStringLiteral(TUMBOLIN_PROGRAM_DIR));
   QApplication::setApplicationName(QStringLiteral("Tumbolin"));
@@ -240,23 +279,28 @@ int AusfuehrenJob(const QString& name, const QString& ordner) {
   const QString datei = Datenbankdatei(ordner);
   const Lauf lauf = Job(name, datei);
   if (lauf.vorher) lauf.vorher();
-  const auto einmal = [&] {
+  Dateiwache wache(datei);
+  int gelesen[3] = {};
+  const auto einmal = [&](int i) {
+    wache.geoeffnet();
     const double ms = Millisekunden(lauf.messen);
+    gelesen[i] = wache.geoeffnet() ? 1 : 0;
     if (lauf.nachher) lauf.nachher();
     return ms;
   };
   // The peak counts from what the program holds now.
-  const double boden1 = Millisekunden([&] { Boden(datei); });
+  const double boden1 = Boden(datei);
   ZuruecksetzenSpitze();
   const qint64 grund = Status("VmRSS:");
-  const double erstes = einmal();
+  const double erstes = einmal(0);
   const qint64 spitze = Status("VmHWM:") - grund;
   Beruehren(datei);
-  const double boden2 = Millisekunden([&] { Boden(datei); });
-  const double geaendert = einmal();
-  const double wieder = einmal();
-  std::printf("%.3f %.3f %.3f %.3f %.3f %lld %lld\n", erstes, geaendert, wieder, boden1, boden2,
-              static_cast<long long>(spitze), static_cast<long long>(antworten.asked().size()));
+  const double boden2 = Boden(datei);
+  const double geaendert = einmal(1);
+  const double wieder = einmal(2);
+  std::printf("%.3f %.3f %.3f %.3f %.3f %lld %lld %d %d %d\n", erstes, geaendert, wieder, boden1, boden2,
+              static_cast<long long>(spitze), static_cast<long long>(antworten.asked().size()), gelesen[0],
+              gelesen[1], gelesen[2]);
   std::fflush(stdout);
   std::_Exit(0);
 }
@@ -302,13 +346,16 @@ struct Messung {
   std::vector<double> erstes, geaendert, wieder, boden;
   std::vector<double> spitze;  // kB
   int hinweise = 0;
+  // The runs in which the first use, the use after the change and the
+  // repeat opened the database file.
+  int gelesen[3] = {};
 };
 
 void Messen(Messung& m, const QString& job, const QString& ordner) {
   const QList<QByteArray> teile =
       Kind(QCoreApplication::applicationFilePath(), {QStringLiteral("--job"), job, QStringLiteral("--ordner"), ordner})
           .split(' ');
-  if (teile.size() != 7) {
+  if (teile.size() != 10) {
     std::fprintf(stderr, "bench: job %s failed\n", qPrintable(job));
     return;
   }
@@ -319,6 +366,7 @@ void Messen(Messung& m, const QString& job, const QString& ordner) {
   m.boden.push_back(teile[4].toDouble());
   m.spitze.push_back(teile[5].toDouble());
   m.hinweise = qMax(m.hinweise, teile[6].toInt());
+  for (int i = 0; i < 3; ++i) m.gelesen[i] += teile[7 + i].toInt();
 }
 
 // The starts to the main window's first paint: time in s, memory then and
@@ -367,17 +415,18 @@ int Treiber(const QList<int>& groessen, int laeufeVorgabe, bool behalten) {
       {QStringLiteral("lesen"), QStringLiteral("read the database"), 50},
       {QStringLiteral("designer"), QStringLiteral("fill the designer's game list"), 60},
       {QStringLiteral("suchfenster"), QStringLiteral("open the search window"), 100},
-      {QStringLiteral("suche"), QStringLiteral("one criteria search, tick one material (window open)"), 20},
+      {QStringLiteral("suche"), QStringLiteral("search: open the search window and tick one material"), 120},
       {QStringLiteral("blaetter"), QStringLiteral("open the four sheet windows"), 300},
   };
   struct Art {
     QString titel;
     std::vector<double> Messung::*werte;
+    int nummer;  // of the use in a run: 0 first, 1 after the change, 2 repeat
   };
   const QList<Art> arten = {
-      {QStringLiteral("first use after start"), &Messung::erstes},
-      {QStringLiteral("after the file changed"), &Messung::geaendert},
-      {QStringLiteral("repeat, file unchanged (the program's cache)"), &Messung::wieder},
+      {QStringLiteral("first use after start"), &Messung::erstes, 0},
+      {QStringLiteral("after the file changed"), &Messung::geaendert, 1},
+      {QStringLiteral("repeat, file unchanged (the program's cache)"), &Messung::wieder, 2},
   };
   const QString basis = QDir(QStringLiteral(TUMBOLIN_BENCH_DIR)).absolutePath();
   std::map<int, qint64> dateigroesse;
@@ -430,13 +479,24 @@ int Treiber(const QList<int>& groessen, int laeufeVorgabe, bool behalten) {
     }
     boden[spiele] = Median(alle);
   }
+  bool nichtGelesen = false, unterBoden = false;  // which footnotes the table needs
   for (const Aufgabe& a : aufgaben)
     for (const Art& art : arten) {
       QString zeile = QStringLiteral("| %1: %2 |").arg(a.titel, art.titel);
       for (int spiele : groessen) {
         const Messung& m = ergebnis[{a.job, spiele}];
-        const double ms = Median(m.*art.werte);
-        zeile += QStringLiteral(" %1 (%2 floor)").arg(Zeit(ms), Verhaeltnis(ms, Median(m.boden)));
+        const double ms = Median(m.*art.werte), unten = Median(m.boden);
+        // A use that did not read the file has no ratio to reading it; one
+        // that did and still took less than the floor had its floor slowed.
+        if (2 * m.gelesen[art.nummer] < int(m.erstes.size())) {
+          zeile += QStringLiteral(" %1 (file not read¹)").arg(Zeit(ms));
+          nichtGelesen = true;
+        } else if (ms >= unten) {
+          zeile += QStringLiteral(" %1 (%2 floor)").arg(Zeit(ms), Verhaeltnis(ms, unten));
+        } else {
+          zeile += QStringLiteral(" %1 (below the floor of %2²)").arg(Zeit(ms), Zeit(unten));
+          unterBoden = true;
+        }
         if (art.werte == &Messung::erstes) {
           zeile += QStringLiteral(", peak %1").arg(Speicher(Median(m.spitze)));
           if (a.job == QLatin1String("lesen"))
@@ -465,6 +525,14 @@ int Treiber(const QList<int>& groessen, int laeufeVorgabe, bool behalten) {
   if (wachstum)
     bodenzeile += boden[10000] > 0 ? QStringLiteral(" %1× |").arg(boden[100000] / boden[10000], 0, 'f', 1) : QStringLiteral(" – |");
   std::printf("%s\n", qPrintable(bodenzeile));
+  std::printf("\nThe floor is the least of three readings of the file in each run; a job's time is shown beside "
+              "the median of its own runs' floors.\n");
+  if (nichtGelesen)
+    std::printf("¹ The program did not open the file in most of these runs: it served the job from what it had "
+                "read before (the file unchanged), so reading the file is no measure for it; no ratio is given.\n");
+  if (unterBoden)
+    std::printf("² Below the floor although the program read the file in most of these runs: the floor's "
+                "readings in the same runs were slowed by other work on the machine; no ratio is given.\n");
   if (groessen.contains(100000)) {
     const double faktor = Median(ergebnis[{QStringLiteral("lesen"), 100000}].spitze) * 1024 / double(dateigroesse[100000]);
     std::printf("\npeak memory of reading 100 000 games: %.2f × the file's size (goal ≤ 3): %s\n", faktor,

@@ -1,0 +1,338 @@
+// The windows' font: the stand-in for "MS Sans Serif" in every window's
+// controls (menus and Qt's own dialogs keep the system's font), the status
+// bar's panels in one size at which every text fits, the search window's
+// captions whole and apart, and texts fitted into a box: the notice for a
+// web engine module that does not load shows its whole text above its
+// button.
+
+#include "card/frmKarteikarte.h"
+#include "frame/Hauptfenster.h"
+#include "frame/Kartensatzbefehle.h"
+#include "frame/Kindfenster.h"
+#include "frame/Meldung.h"
+#include "frame/Nachbarn.h"
+#include "frame/frmBrowser.h"
+#include "frame/frmHomepage.h"
+#include "games/frmSpielesuche.h"
+#include "hauptfenster_fixture.h"
+#include "meldung_helfer.h"
+#include "platform/fonts.h"
+#include "platform/modal.h"
+#include "platform/paths.h"
+#include "platform/textfit.h"
+#include "platform/webbrowser.h"
+#include "platform/webengine.h"
+#include "test_datei_helfer.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTemporaryDir>
+
+using platform::FormIfLoaded;
+using platform::TextRoom;
+
+namespace {
+
+const QString kFamilie = QStringLiteral("FreeSans");
+
+int pixel(const QWidget* w) { return QFontInfo(w->font()).pixelSize(); }
+QString familie(const QWidget* w) { return QFontInfo(w->font()).family(); }
+
+// Every control of a window, the window's own popups and menus aside.
+QList<QWidget*> Steuerelemente(QWidget* fenster) {
+  QList<QWidget*> liste;
+  for (QWidget* w : fenster->findChildren<QWidget*>())
+    if (w->window() == fenster->window() && !qobject_cast<QMenuBar*>(w)) liste << w;
+  return liste;
+}
+
+void ErwartenErsatzschrift(QWidget* fenster) {
+  ASSERT_NE(fenster, nullptr);
+  SCOPED_TRACE(fenster->objectName().toStdString());
+  EXPECT_EQ(familie(fenster), kFamilie);
+  for (QWidget* w : Steuerelemente(fenster))
+    EXPECT_EQ(familie(w), kFamilie) << w->metaObject()->className() << " " << w->objectName().toStdString();
+}
+
+// The text a control shows: its caption.
+QString Text(const QWidget* w) {
+  if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
+  if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
+  return {};
+}
+
+// Where a control's caption stands in its page: a label's text from its
+// left edge (its alignment), a box's or option's whole control.
+QRect Textflaeche(const QWidget* w) {
+  if (auto* l = qobject_cast<const QLabel*>(w))
+    return QRect(l->pos(), QSize(l->fontMetrics().horizontalAdvance(l->text()), l->height()));
+  return w->geometry();
+}
+
+}  // namespace
+
+// --- Plain functions -----------------------------------------------------------------------
+
+TEST(Textanpassung, OneSizeForAllTextsIsTheLargestAtWhichEachFits) {
+  const QFont schrift = platform::windowFont();
+  const auto breite = [&](const QString& text, int px) {
+    QFont f = schrift;
+    f.setPixelSize(px);
+    return QFontMetrics(f).horizontalAdvance(text);
+  };
+  const QString datum = QStringLiteral("00.00.0000"), zeit = QStringLiteral("00:00");
+  const struct {
+    const char* fall;
+    QList<TextRoom> texte;
+    int erwartet;
+  } faelle[] = {
+      {"room enough for both", {{datum, 200}, {zeit, 200}}, 11},
+      {"one narrow room takes both down", {{datum, breite(datum, 9)}, {zeit, 200}}, 9},
+      {"the narrower of two", {{datum, breite(datum, 10)}, {zeit, breite(zeit, 8)}}, 8},
+      {"no room at all: the least size", {{datum, 1}}, 6},
+      {"nothing to fit", {}, 11},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.fall);
+    const int px = platform::pixelSizeToFitAll(schrift, f.texte, 0, 11);
+    EXPECT_EQ(px, f.erwartet);
+  }
+  // A height too low for the line takes the size down as well.
+  QFont f = schrift;
+  f.setPixelSize(9);
+  EXPECT_LE(platform::pixelSizeToFitAll(schrift, {{datum, 200}}, QFontMetrics(f).height(), 11), 9);
+  // The status bar's font is the stand-in, at most at the windows' size.
+  const QFont status = Statusschrift({{datum, breite(datum, 10)}});
+  EXPECT_EQ(QFontInfo(status).family(), kFamilie);
+  EXPECT_EQ(status.pixelSize(), 10);
+  EXPECT_EQ(Statusschrift({{datum, 500}}).pixelSize(), 11);
+}
+
+TEST(Textanpassung, LongWordsBreakAfterASlashAndEveryLineFits) {
+  const QFont schrift = platform::windowFont();
+  const QFontMetrics m(schrift);
+  const int breite = 317;
+  const QString pfad = QStringLiteral("/home/anna/Sammlungen/Gruppenspiele-fuer-Freizeiten/2026/Tumbolin-Designer/"
+                                      "Tumbolin/tumbolin-webengine.so");
+  const QStringList zeilen =
+      platform::wrapToWidth(schrift, QStringLiteral("Den Browser kann ich nicht starten:\r\n") + pfad, breite);
+  ASSERT_GE(zeilen.size(), 3);
+  EXPECT_EQ(zeilen[0], "Den Browser kann ich nicht starten:");
+  for (const QString& z : zeilen) EXPECT_LE(m.horizontalAdvance(z), breite) << z.toStdString();
+  // The path's pieces end after a "/" and give the whole path again.
+  for (qsizetype i = 1; i + 1 < zeilen.size(); ++i) EXPECT_TRUE(zeilen[i].endsWith('/')) << zeilen[i].toStdString();
+  EXPECT_EQ(zeilen.mid(1).join(""), pfad);
+  // A word without a slash breaks where it must.
+  const QString wort(80, QLatin1Char('x'));
+  const QStringList teile = platform::wrapToWidth(schrift, wort, breite);
+  EXPECT_GE(teile.size(), 2);
+  EXPECT_EQ(teile.join(""), wort);
+  // Short text stays as it is; a text within the box too.
+  EXPECT_EQ(platform::wrapToWidth(schrift, "a b\r\nc", breite), QStringList({"a b", "c"}));
+  EXPECT_EQ(platform::fitToBox(schrift, "a b\r\nc", breite, 85), "a b\r\nc");
+}
+
+TEST(Textanpassung, ATextTooLongForItsBoxKeepsItsBeginningAndItsEnd) {
+  const QFont schrift = platform::windowFont();
+  const QFontMetrics m(schrift);
+  const int breite = 317, hoehe = 85;
+  QString text = QStringLiteral("Den Browser des Programms kann ich nicht starten:");
+  for (int i = 1; i <= 12; ++i) text += QStringLiteral("\r\nZeile %1 des Grundes, der zu lang ist").arg(i);
+  text += QStringLiteral("\r\nNo such file or directory");
+  const QString passend = platform::fitToBox(schrift, text, breite, hoehe);
+  const QRect flaeche = m.boundingRect(QRect(0, 0, breite, 1 << 20), Qt::TextWordWrap,
+                                       QString(passend).replace("\r\n", "\n"));
+  EXPECT_LE(flaeche.height(), hoehe);
+  EXPECT_LE(flaeche.width(), breite);
+  const QStringList zeilen = passend.split("\r\n");
+  EXPECT_EQ(zeilen.first(), "Den Browser des Programms kann ich nicht starten:");
+  EXPECT_EQ(zeilen.last(), "... No such file or directory");
+  EXPECT_GE(zeilen.size(), 4);  // the box is filled, not emptied
+}
+
+TEST(Textanpassung, ALongPathGivesUpItsMiddleBeforeTheReasonLosesAWord) {
+  const QFont schrift = platform::windowFont();
+  const QFontMetrics m(schrift);
+  const int breite = 317, hoehe = 85;
+  const QString pfad = QStringLiteral(
+      "/home/anna/Gruppenspiele und Freizeiten der Jugendgruppe Sankt Martin/Sammlung 2026 mit allen Karten/"
+      "Tumbolin-Designer-Installation/Tumbolin/tumbolin-webengine.so");
+  const QString grund = QStringLiteral(
+      "Die Datei lässt sich nicht laden: Die Bibliothek tumbolin-webengine.so kann nicht geladen werden: "
+      "(tumbolin-webengine.so: file too short)");
+  const QString text = QStringLiteral("Den Browser des Programms kann ich nicht starten:\r\n") + pfad + "\r\n" + grund;
+  const QString passend = platform::fitToBox(schrift, text, breite, hoehe);
+  EXPECT_LE(m.boundingRect(QRect(0, 0, breite, 1 << 20), Qt::TextWordWrap, QString(passend).replace("\r\n", "\n"))
+                .height(),
+            hoehe);
+  // The reason whole, the path with its beginning and its end.
+  const QString flach = QString(passend).replace("\r\n", " ");
+  EXPECT_TRUE(flach.startsWith("Den Browser des Programms kann ich nicht starten: /home/anna/Gruppenspiele"))
+      << passend.toStdString();
+  EXPECT_TRUE(flach.contains(" ... ")) << passend.toStdString();
+  EXPECT_TRUE(QString(flach).remove(' ').contains("tumbolin-webengine.so" + QString(grund).remove(' ')))
+      << passend.toStdString();
+}
+
+// --- The windows --------------------------------------------------------------------------
+
+namespace {
+
+struct Fensterschrift : MitHauptfenster {
+  void SetUp() override {
+    MitHauptfenster::SetUp();
+    strKarteikartenpfad = karten.pfad;
+    blnSound = blnSprache = blnMeldungenImmer = blnSpezialmeldungen = false;
+  }
+  dateitest::Kartenordner karten;
+};
+
+}  // namespace
+
+TEST_F(Fensterschrift, EveryWindowsControlsUseTheStandInMenusKeepTheSystemFont) {
+  zeigenNormal();
+  platform::ScriptedWebBrowsers browsers;
+  platform::ScriptedAnswers antworten;
+  ZeigenSpielesuche();
+  ZeigenSpieledateien();
+  mdi->mnuInternet_Click();
+  platform::Form<frmKarteikarte>();
+  Karten::OeffnenVierKarteikarten();
+  QCoreApplication::processEvents();
+
+  for (const char* name : {"frmSpielesuche", "frmSpieledateien", "frmKarteikarte", "frmKarteikarte1",
+                           "frmKarteikarte4"})
+    ErwartenErsatzschrift(GeladenesFenster(QString::fromLatin1(name)));
+  QWidget* homepage = GeladenesFenster(QStringLiteral("frmHomepage"));
+  ErwartenErsatzschrift(homepage);
+
+  // The main window: its status bar and revision text; the menus keep the
+  // system's font.
+  ErwartenErsatzschrift(mdi->statusBar());
+  const auto* revision = mdi->findChild<QLineEdit*>(QStringLiteral("txtRevision"));
+  ASSERT_NE(revision, nullptr);
+  EXPECT_EQ(familie(revision), kFamilie);
+  EXPECT_EQ(mdi->menuBar()->font(), QApplication::font(mdi->menuBar()));
+  EXPECT_NE(QFontInfo(mdi->menuBar()->font()).family(), kFamilie);
+  delete homepage;
+}
+
+TEST_F(Fensterschrift, TheFourStatusPanelsShareOneSizeAndEveryTextFits) {
+  zeigenNormal();
+  QList<QLabel*> panels;
+  for (int i = 1; i <= 4; ++i) {
+    panels << mdi->statusBar()->findChild<QLabel*>(QStringLiteral("Panel%1").arg(i));
+    ASSERT_NE(panels.last(), nullptr) << i;
+  }
+  for (QLabel* p : panels) {
+    EXPECT_EQ(familie(p), kFamilie);
+    EXPECT_EQ(pixel(p), pixel(panels[0])) << p->objectName().toStdString();
+  }
+  EXPECT_LE(pixel(panels[0]), 11);
+  const QString muster[] = {"00.00.0000", "00:00", "00:00:00"};
+  mdi->setzenPaneltext(3, "00:00:00");
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_LE(panels[i]->fontMetrics().horizontalAdvance(muster[i]), panels[i]->contentsRect().width()) << i;
+    EXPECT_LE(panels[i]->fontMetrics().height(), panels[i]->contentsRect().height()) << i;
+  }
+  // The largest size: one pixel more and some text would not fit.
+  if (pixel(panels[0]) < 11) {
+    bool eineZuBreit = false;
+    for (int i = 0; i < 3; ++i) {
+      QFont f = panels[i]->font();
+      f.setPixelSize(pixel(panels[0]) + 1);
+      eineZuBreit |= QFontMetrics(f).horizontalAdvance(muster[i]) > panels[i]->contentsRect().width();
+    }
+    EXPECT_TRUE(eineZuBreit);
+  }
+}
+
+TEST_F(Fensterschrift, SearchWindowCaptionsAreWholeAndApartOnEveryPage) {
+  zeigenNormal();
+  ZeigenSpielesuche();
+  auto* f = FormIfLoaded<frmSpielesuche>();
+  ASSERT_NE(f, nullptr);
+  for (int seite = 0; seite < 8; ++seite) {
+    SCOPED_TRACE(seite);
+    QList<QWidget*> beschriftet;
+    for (QWidget* w : f->fraAuswahl[seite]->findChildren<QWidget*>())
+      if (!Text(w).isEmpty()) beschriftet << w;
+    ASSERT_FALSE(beschriftet.isEmpty());
+    for (QWidget* w : beschriftet) {
+      EXPECT_LE(pixel(w), 11);
+      // Whole: the caption within its control, the control within its page.
+      EXPECT_LE(w->sizeHint().width(), w->width()) << Text(w).toStdString();
+      EXPECT_TRUE(f->fraAuswahl[seite]->contentsRect().contains(w->geometry())) << Text(w).toStdString();
+    }
+    for (qsizetype i = 0; i < beschriftet.size(); ++i)
+      for (qsizetype j = i + 1; j < beschriftet.size(); ++j)
+        EXPECT_FALSE(Textflaeche(beschriftet[i]).intersects(Textflaeche(beschriftet[j])))
+            << Text(beschriftet[i]).toStdString() << " / " << Text(beschriftet[j]).toStdString();
+  }
+  // Page 6: the participation's "noch möglich" and the group size's "gute
+  // Größe" stand clearly apart: further than the group size's two column
+  // headings from each other, so that each reads with its own group.
+  QList<QLabel*> moeglich;
+  QLabel* gut = nullptr;
+  for (QLabel* l : f->fraAuswahl[6]->findChildren<QLabel*>()) {
+    if (l->text() == "noch möglich") moeglich << l;
+    if (l->text() == "gute Größe") gut = l;
+  }
+  ASSERT_EQ(moeglich.size(), 2);
+  ASSERT_NE(gut, nullptr);
+  std::sort(moeglich.begin(), moeglich.end(), [](QLabel* a, QLabel* b) { return a->x() < b->x(); });
+  const int zwischen = gut->x() - Textflaeche(moeglich[0]).right();
+  const int innen = moeglich[1]->x() - Textflaeche(gut).right();
+  EXPECT_GT(zwischen, innen);
+  EXPECT_GE(zwischen, 3 * gut->fontMetrics().horizontalAdvance(' ') * 2) << zwischen;
+  // The tab strip and the info line in the windows' font.
+  EXPECT_EQ(familie(f->tabAuswahl), kFamilie);
+  EXPECT_EQ(familie(f->txtInfo), kFamilie);
+}
+
+// --- The notice for a web engine module that does not load ----------------------------------
+
+TEST_F(Meldungsfenster, AnUnloadableModuleGivesItsWholeTextAboveTheButton) {
+  QTemporaryDir tmp;
+  const QString programm =
+      tmp.path() + "/Gruppenspiele und Freizeiten der Jugendgruppe Sankt Martin/Sammlung 2026 mit allen Karten"
+                   "/Tumbolin-Designer-Installation/Tumbolin";
+  ASSERT_TRUE(QDir().mkpath(programm));
+  const QString vorher = platform::programFolder();
+  platform::setProgramFolder(programm);
+  {
+    QFile modul(platform::webEngineModulePath());
+    ASSERT_TRUE(modul.open(QIODevice::WriteOnly));
+    modul.write("kein Modul");
+  }
+  QString grund;
+  EXPECT_FALSE(platform::webBrowserAvailable(&grund));
+  const QString text = BrowserFehltText(grund);
+  EXPECT_TRUE(text.startsWith("Den Browser des Programms kann ich nicht starten:\r\n")) << text.toStdString();
+  int gezeigt = 0;
+  {
+    BeimZeigen<frmMeldung> beim([&](frmMeldung& f) {
+      ++gezeigt;
+      const QLabel* l = f.lblMeldung;
+      const QRect flaeche = l->fontMetrics().boundingRect(QRect(0, 0, l->width(), 1 << 20),
+                                                          Qt::TextWordWrap | Qt::AlignHCenter, l->text());
+      EXPECT_LE(flaeche.width(), l->width());
+      EXPECT_LE(flaeche.height(), l->height());
+      EXPECT_LT(l->y() + flaeche.height(), f.shpKenntnis->y());
+      EXPECT_LT(l->geometry().bottom(), f.shpKenntnis->y());
+      EXPECT_EQ(QString(l->text()).remove('\n').remove(' '), QString(text).remove("\r\n").remove(' '));
+      QTest::mouseClick(f.imgKenntnis, Qt::LeftButton);
+    });
+    EXPECT_FALSE(PruefenBrowser());
+  }
+  EXPECT_EQ(gezeigt, 1);
+  platform::setProgramFolder(vorher);
+}
