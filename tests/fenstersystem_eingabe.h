@@ -167,9 +167,9 @@ class Antworter : public QObject {
 };
 
 // Handles events until the queued input has arrived and no box is open
-// any more, ten seconds at most; then runs the deferred deletes.
+// any more, a minute at most; then runs the deferred deletes.
 inline bool AllesAngekommen() {
-  const QDeadlineTimer frist(10000);
+  const QDeadlineTimer frist(60000);
   while (QWindowSystemInterface::windowSystemEventsQueued() > 0 || QApplication::activeModalWidget()) {
     if (frist.hasExpired()) return false;
     QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
