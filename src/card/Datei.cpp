@@ -114,10 +114,7 @@ QString Dateiteil(const QString& pfad) { return ErmittelnDateinameAusPfad(pfad);
 
 // --- Reading ------------------------------------------------------------------------
 
-void PruefenKarteikartensatz(platform::SeqReader datei, const Karteikartensatz& satz) {
-  QStringList etiketten;
-  LesenKarteikartensatz(datei, satz, &etiketten);
-  if (etiketten != Karteikartenetiketten()) raiseError(err::TypeMismatch);
+void PruefenKarteikartensatz(const Karteikartensatz& satz) {
   bool marken = satz.intSpieleart >= 0 && satz.intSpieleart <= 7;
   for (int k = 1; k <= 8; ++k) marken = marken && IstMarke(satz.arrGruKat[k]);
   for (int k = 1; k <= 15; ++k) marken = marken && IstMarke(satz.arrMatKat[k]);
@@ -131,9 +128,8 @@ void LesenKarteikarte(platform::Integer& intFenster, platform::SeqReader& datei)
   const ImKartenfenster im(intFenster);
 
   // The whole file first, into a record of its own.
-  const SeqReader anfang = datei;
   const Karteikartensatz neu = LesenKarteikartensatz(datei, Karte);
-  PruefenKarteikartensatz(anfang, neu);
+  PruefenKarteikartensatz(neu);
 
   // Read whole: the window's marks go, the card comes.
   AusblendenSymbolbilder(intFenster);

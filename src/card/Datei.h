@@ -38,12 +38,13 @@ inline const QString kFilterSpeichern = QStringLiteral("Eingabeparameter (*.tmb)
 // changed.
 void LesenKarteikarte(platform::Integer& intFenster, platform::SeqReader& datei);
 
-// Checks a card file beyond what reading it checks: `datei` from the start
-// of the file, `satz` the record read from it. Every label must stand in
-// its place with its own text (an item too many or too few shifts the
-// labels), a mark must be 0 or 1 and the kind of game 0 to 7. Raises "type
-// mismatch" or "invalid property value" when one does not.
-void PruefenKarteikartensatz(platform::SeqReader datei, const Karteikartensatz& satz);
+// Checks the record read from a card file beyond what reading it checks,
+// by its values alone: a mark must be 0 or 1 and the kind of game 0 to 7,
+// which an item too many or too few before them shifts out of place.
+// Labels are not looked at: a file whose labels were edited, or written in
+// another code page, reads as any other. Raises "invalid property value"
+// when a value does not fit.
+void PruefenKarteikartensatz(const Karteikartensatz& satz);
 
 // Opens strDateiname (found without regard to case; an error in opening
 // goes to the caller), reads it with LesenKarteikarte while blnLaden is set
