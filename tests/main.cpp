@@ -3,6 +3,7 @@
 // begins from the program's start: whatever the tests before it left (open
 // windows, globals, the current folder), in whatever order they ran.
 #include "frame/Startzustand.h"
+#include "kindprozess.h"
 #include "platform/germanlocale.h"
 #include "platform/paths.h"
 #include "platform/sound.h"
@@ -42,6 +43,8 @@ int main(int argc, char* argv[]) {
   platform::SoundEffectsScope sounds;
   platform::installGerman(app);
   platform::setProgramFolder(QStringLiteral(TUMBOLIN_PROGRAM_DIR));
+  // A test's work in a fresh process of its own (kindprozess.h).
+  if (const std::optional<int> kind = kindprozess::AusfuehrenFallsVerlangt(argc, argv)) return *kind;
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::UnitTest::GetInstance()->listeners().Append(new AmStartBeginnen);
   return RUN_ALL_TESTS();
