@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <unistd.h>
 
@@ -59,14 +60,18 @@ void Melden(const QByteArray& zeile) {
   const QByteArray text = zeile + '\n';
   for (qsizetype geschrieben = 0; geschrieben < text.size();) {
     const ssize_t r = ::write(STDOUT_FILENO, text.constData() + geschrieben, size_t(text.size() - geschrieben));
-    if (r <= 0) return;
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) ::_exit(3);
     geschrieben += r;
   }
 }
 
-void WartenAufEltern() {
-  char c = 0;
-  while (::read(STDIN_FILENO, &c, 1) == 1 && c != '\n') {
+bool WartenAufEltern() {
+  for (char c = 0;;) {
+    const ssize_t r = ::read(STDIN_FILENO, &c, 1);
+    if (r < 0 && errno == EINTR) continue;
+    if (r != 1) return false;
+    if (c == '\n') return true;
   }
 }
 

@@ -37,10 +37,11 @@ bool Starten(QProcess& prozess, const char* name, const QStringList& argumente,
 std::optional<QByteArray> ZeileLesen(QProcess& prozess, QDeadlineTimer frist = QDeadlineTimer(30000));
 
 // Tells the parent a line (written at once, unbuffered), from the child.
+// A child whose parent is gone ends here.
 void Melden(const QByteArray& zeile);
 
 // Waits in the child until the parent writes a line to its standard
-// input or closes it.
-void WartenAufEltern();
+// input: true then, false when the parent closed it or is gone.
+bool WartenAufEltern();
 
 }  // namespace kindprozess

@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 
 #include <chrono>
+#include <deque>
 #include <cstdio>
 #include <linux/magic.h>
 #include <memory>
@@ -448,9 +449,9 @@ namespace {
 // The save loop of the kill test, in a child process: saves the card
 // "Zeitungsstaffel" of the card folder given, with its export record, as
 // the save command does, titled "Lauf <run> Nr <n>" for the n-th save,
-// once the parent says, as often as asked or without end. Each save done
-// is reported as its number and its duration in microseconds, and " fehler"
-// where it failed.
+// once the parent says, as often as asked or until the parent is gone.
+// Each save done is reported as its number and its duration in
+// microseconds, and " fehler" where it failed.
 const bool kSpeichern = kindprozess::Registrieren("speichern", [](const QStringList& a) -> int {
   strKarteikartenpfad = a.value(0);
   const QString karte = strKarteikartenpfad + "/" + kZeitungsstaffel;
@@ -461,7 +462,7 @@ const bool kSpeichern = kindprozess::Registrieren("speichern", [](const QStringL
   blnSound = blnMeldungenImmer = blnSpezialmeldungen = false;
   ScriptedAnswers antworten;  // a notice of a failed save, answered at once
   antworten.defaultAnswer = QVariant();
-  kindprozess::WartenAufEltern();
+  if (!kindprozess::WartenAufEltern()) return 1;
   for (int n = 1; anzahl == 0 || n <= anzahl; ++n) {
     const auto gefragt = antworten.asked().size();
     QElapsedTimer uhr;
@@ -511,19 +512,24 @@ TEST_F(Speichern, KilledSavesLeaveTheCardAndItsExportRecordWholeAndOfOneVersion)
   const QString datensatz = strTxtDateiname;
   ASSERT_EQ(VersionDesDatensatzes(Inhalt(datensatz), basis), "Anfang");
 
-  // Each child starts while the one before saves, and waits for its turn.
-  const auto kind = [&](int lauf) {
-    auto p = std::make_unique<QProcess>();
-    EXPECT_TRUE(kindprozess::Starten(*p, "speichern", {eigene.pfad, QString::number(lauf)}));
-    return p;
+  // The children start a few runs ahead, while the ones before save, and
+  // wait for their turn: starting takes longer than the saves of a run.
+  constexpr int kMal = 100, kVoraus = 6;
+  std::deque<std::unique_ptr<QProcess>> wartende;
+  int gestartet = 0;
+  const auto nachstarten = [&] {
+    for (; gestartet < kMal && int(wartende.size()) < kVoraus; ++gestartet) {
+      wartende.push_back(std::make_unique<QProcess>());
+      EXPECT_TRUE(kindprozess::Starten(*wartende.back(), "speichern", {eigene.pfad, QString::number(gestartet)}));
+    }
   };
-  constexpr int kMal = 100;
   int zerrissen = 0, verschieden = 0, liegengelassen = 0, gemeldet = 0;
-  std::unique_ptr<QProcess> naechstes = kind(0);
   for (int lauf = 0; lauf < kMal; ++lauf) {
     SCOPED_TRACE(lauf);
-    const std::unique_ptr<QProcess> p = std::move(naechstes);
-    if (lauf + 1 < kMal) naechstes = kind(lauf + 1);
+    nachstarten();
+    const std::unique_ptr<QProcess> p = std::move(wartende.front());
+    wartende.pop_front();
+    nachstarten();
     p->write("los\n");
     // Killed after two to four saves, within the next one: a random
     // moment of the time the last one took.
