@@ -15,6 +15,9 @@ BUILD_DIR ?= build
 # outside the build folder so that removing the build keeps them.
 PREFIX ?= $(HOME)/Tumbolin-Designer
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+# Sanitizers to build with, for example SANITIZE=address,undefined (in a
+# build folder of their own); none when empty.
+SANITIZE ?=
 
 # Debian packages that building and running the program needs: compiler
 # and build tools, Qt (widgets, printing, sound, the web engine for the
@@ -50,7 +53,7 @@ define install-missing
 endef
 
 # Configures the build directory with the tests on or off.
-configure = cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUMBOLIN_TESTS=$(1)
+configure = cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUMBOLIN_TESTS=$(1) -DTUMBOLIN_SANITIZE=$(SANITIZE)
 
 .PHONY: deps test-deps build build-tests install run test bench clean
 

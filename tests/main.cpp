@@ -3,6 +3,7 @@
 // begins from the program's start: whatever the tests before it left (open
 // windows, globals, the current folder), in whatever order they ran.
 #include "frame/Startzustand.h"
+#include "kindprozess.h"
 #include "platform/germanlocale.h"
 #include "platform/paths.h"
 #include "platform/sound.h"
@@ -33,6 +34,18 @@ class AmStartBeginnen : public ::testing::EmptyTestEventListener {
 
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__) || (defined(__has_feature) && __has_feature(address_sanitizer))
+// The web engine library (Qt's Chromium, not built with the sanitizer)
+// frees objects of its own with a size other than the one they were made
+// with; the check of that pair is off, every other check on.
+extern "C" const char* __asan_default_options() { return "new_delete_type_mismatch=0"; }
+// What the web engine and the system libraries under it keep until the
+// process ends is theirs.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libQt6WebEngineCore.so\nleak:libfontconfig.so\nleak:libudev.so\n";
+}
+#endif
+
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   platform::prepareWebEngine();  // as the program does: the engine comes later, from its module
@@ -42,6 +55,8 @@ int main(int argc, char* argv[]) {
   platform::SoundEffectsScope sounds;
   platform::installGerman(app);
   platform::setProgramFolder(QStringLiteral(TUMBOLIN_PROGRAM_DIR));
+  // A test's work in a fresh process of its own (kindprozess.h).
+  if (const std::optional<int> kind = kindprozess::AusfuehrenFallsVerlangt(argc, argv)) return *kind;
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::UnitTest::GetInstance()->listeners().Append(new AmStartBeginnen);
   return RUN_ALL_TESTS();

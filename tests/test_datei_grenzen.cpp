@@ -7,6 +7,7 @@
 #include "card/frmKarteikarte.h"
 #include "frame/Nachbarn.h"
 #include "games/Datensatz.h"
+#include "kindprozess.h"
 #include "platform/modal.h"
 #include "test_datei_helfer.h"
 #include "test_speichern_helfer.h"
@@ -15,12 +16,13 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
-#include <algorithm>
-#include <csignal>
+#include <chrono>
+#include <deque>
 #include <cstdio>
 #include <linux/magic.h>
+#include <memory>
 #include <sys/statfs.h>
-#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace dateitest;
@@ -243,20 +245,45 @@ TEST_F(Speichern, ANameTypedTooLongIsRefusedWithANoticeAndTheCardStaysChanged) {
 
 namespace {
 
-// The hidden file a save leaves when its process ends before it is put in:
-// a child process writes it and ends at once.
-QString ZurueckgelassenerEntwurf(const QString& ordner) {
+// Work of the test binary started again (kindprozess.h).
+
+// Leaves the hidden file of a save whose process ends before it is put in.
+const bool kLiegenlassen = kindprozess::Registrieren("entwurf-liegenlassen", [](const QStringList& a) -> int {
+  new Dateientwurf(a.value(0) + "/karte.tmb", "halb");
+  ::_exit(0);
+});
+
+// Holds as many hidden files of saves in the folder as asked, as saves do
+// while they write them, until the parent says; then ends without
+// removing them.
+const bool kHalten = kindprozess::Registrieren("entwuerfe-halten", [](const QStringList& a) -> int {
+  for (int i = 0; i < a.value(1).toInt(); ++i) new Dateientwurf(a.value(0) + QStringLiteral("/karte%1.tmb").arg(i), "halb");
+  kindprozess::Melden("bereit");
+  kindprozess::WartenAufEltern();
+  ::_exit(0);
+});
+
+// The hidden files that the work `name` of a child process leaves in the
+// folder, with the child still running (and holding them) when `laufend`
+// is given.
+QStringList EntwuerfeEinesKindes(const QString& ordner, const char* name, const QStringList& argumente,
+                                 QProcess* laufend = nullptr) {
   const QStringList vorher = Entwuerfe(ordner);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    new Dateientwurf(ordner + "/karte.tmb", "halb");
-    _exit(0);
+  QProcess eigener;
+  QProcess& p = laufend ? *laufend : eigener;
+  if (!kindprozess::Starten(p, name, argumente)) ADD_FAILURE() << "the child did not start";
+  if (laufend) {
+    if (kindprozess::ZeileLesen(p) != "bereit") ADD_FAILURE() << "the child did not make its files";
+  } else if (!p.waitForFinished(30000)) {
+    ADD_FAILURE() << "the child did not end";
   }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  for (const QString& name : Entwuerfe(ordner))
-    if (!vorher.contains(name)) return name;
-  return QString();
+  QStringList neu = Entwuerfe(ordner);
+  for (const QString& n : vorher) neu.removeOne(n);
+  return neu;
+}
+
+QString ZurueckgelassenerEntwurf(const QString& ordner) {
+  return EntwuerfeEinesKindes(ordner, "entwurf-liegenlassen", {ordner}).value(0);
 }
 
 void Aelter(const QString& pfad, int tage) {
@@ -267,7 +294,7 @@ void Aelter(const QString& pfad, int tage) {
 
 }  // namespace
 
-TEST(Entwuerfe, OnlyHiddenFilesOfSavesThatEndedAreRemoved) {
+TEST(Entwuerfe, OnlyHiddenFilesThatNoSaveHoldsAreRemoved) {
   QTemporaryDir tmp;
   const QString ordner = tmp.path();
   Schreiben(tmp.filePath("draussen/fremd.txt"), "nicht anfassen");
@@ -281,6 +308,16 @@ TEST(Entwuerfe, OnlyHiddenFilesOfSavesThatEndedAreRemoved) {
   };
   const QString fremderRechner = rechner == "00000000" ? "11111111" : "00000000";
 
+  // Two hidden files that a save of another process holds, under the
+  // names a save in a sandbox gives them: its process number is none of
+  // this machine's as this process sees it (that of the ended child).
+  QProcess halter;
+  const QStringList gehalten = EntwuerfeEinesKindes(ordner, "entwuerfe-halten", {ordner, "2"}, &halter);
+  ASSERT_EQ(gehalten.size(), 2);
+  const QString imSandkasten = name(rechner, totePid, "4f"), vonFern = name(fremderRechner, totePid, "5f");
+  ASSERT_TRUE(QFile::rename(tmp.filePath(gehalten[0]), tmp.filePath(imSandkasten)));
+  ASSERT_TRUE(QFile::rename(tmp.filePath(gehalten[1]), tmp.filePath(vonFern)));
+
   const struct {
     QString name;
     int tage;  // how old
@@ -288,9 +325,10 @@ TEST(Entwuerfe, OnlyHiddenFilesOfSavesThatEndedAreRemoved) {
   } faelle[] = {
       {tot, 0, true},
       {name(rechner, totePid), 0, true},
-      {name(rechner, QString::number(getpid())), 3, false},  // a save running now
-      {name(rechner, "1"), 3, false},                        // a process that runs
-      {name(fremderRechner, totePid), 0, false},             // another machine knows
+      {name(rechner, QString::number(getpid())), 3, true},  // a process number says nothing: no save holds it
+      {imSandkasten, 0, false},                             // a save holds it
+      {vonFern, 2, false},                                  // held, a day old as it may be
+      {name(fremderRechner, totePid), 0, false},            // another machine knows
       {name(fremderRechner, totePid, "2f"), 2, true},
       {".tumbolin-3a4f9c.tmp", 0, false},  // an earlier version's, maybe running
       {".tumbolin-3a4f9c0d.tmp", 2, true},
@@ -302,7 +340,7 @@ TEST(Entwuerfe, OnlyHiddenFilesOfSavesThatEndedAreRemoved) {
       {"M 03-01 Zeitungsstaffel.tmb", 2, false},
   };
   for (const auto& f : faelle) {
-    if (f.name != tot) Schreiben(tmp.filePath(f.name), "etwas");
+    if (!QFile::exists(tmp.filePath(f.name))) Schreiben(tmp.filePath(f.name), "etwas");
     if (f.tage) Aelter(tmp.filePath(f.name), f.tage);
   }
   // Not files of a save: a folder and a link by the name of a left one.
@@ -313,11 +351,20 @@ TEST(Entwuerfe, OnlyHiddenFilesOfSavesThatEndedAreRemoved) {
     return QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
   };
   QStringList erwartet = alles();
-  EXPECT_EQ(AufraeumenEntwuerfe(ordner), 4);
+  EXPECT_EQ(AufraeumenEntwuerfe(ordner), 5);
   for (const auto& f : faelle)
     if (f.entfernt) erwartet.removeOne(f.name);
   EXPECT_EQ(Text(alles()), Text(erwartet));
   EXPECT_EQ(Inhalt(tmp.filePath("draussen/fremd.txt")), "nicht anfassen");
+
+  // Once the process that held them has ended, however it ended, they are
+  // left behind: the one of this machine goes, the other waits for its day.
+  halter.closeWriteChannel();
+  ASSERT_TRUE(halter.waitForFinished(30000));
+  EXPECT_EQ(AufraeumenEntwuerfe(ordner), 2);
+  erwartet.removeOne(imSandkasten);
+  erwartet.removeOne(vonFern);
+  EXPECT_EQ(Text(alles()), Text(erwartet));
 
   // A save of this process keeps its hidden file while another one in the
   // folder clears up.
@@ -325,6 +372,35 @@ TEST(Entwuerfe, OnlyHiddenFilesOfSavesThatEndedAreRemoved) {
   SchreibenDateiSicher(tmp.filePath("b.tmb"), "b");
   laufend.einsetzen();
   EXPECT_EQ(Inhalt(tmp.filePath("a.tmb")), "a");
+}
+
+// The card's name a link to a card in another folder: the card is written
+// there, and the clearing up keeps to the card's own folder.
+TEST_F(Speichern, ClearingUpLeavesTheFolderALinkLeadsTo) {
+  const QString ordner = karten("M 03 Zeitungen");
+  const QString draussen = karten.tmp.path() + "/draussen";
+  const QString karte = karten(kZeitungsstaffel);
+  Schreiben(draussen + "/karte.tmb", Inhalt(karte));
+  ASSERT_TRUE(QFile::remove(karte));
+  ASSERT_TRUE(QFile::link(draussen + "/karte.tmb", karte));
+  // In each folder a hidden file two days old that no save holds, and a
+  // left one of this machine.
+  for (const QString& f : {ordner, draussen}) {
+    ZurueckgelassenerEntwurf(f);
+    Schreiben(f + "/.tumbolin-3a4f9c0d.tmp", "alt");
+    Aelter(f + "/.tumbolin-3a4f9c0d.tmp", 2);
+    ASSERT_EQ(Entwuerfe(f).size(), 2);
+  }
+  const QStringList draussenVorher = Entwuerfe(draussen);
+
+  strDateiname = karte;
+  blnOhnePruefung = true;
+  ScriptedAnswers antworten;
+  Befehl("speichernblau");
+  EXPECT_EQ(Text(Gefragt(antworten)), "");
+  EXPECT_EQ(Inhalt(draussen + "/karte.tmb"), Karteikartendatei(Karte)) << "written through the link";
+  EXPECT_EQ(Text(Entwuerfe(ordner)), "");
+  EXPECT_EQ(Text(Entwuerfe(draussen)), Text(draussenVorher));
 }
 
 // --- Killed saves ------------------------------------------------------------------------------
@@ -368,10 +444,55 @@ QString AufDerPlatte() {
   return QDir::tempPath();
 }
 
-// A save killed at a random moment of a save loop, a hundred times: each
-// file whole, the card and its export record of one version but for a
-// kill between their two renames, and the hidden files of killed saves
-// gone after the next save.
+namespace {
+
+// The save loop of the kill test, in a child process: saves the card
+// "Zeitungsstaffel" of the card folder given, with its export record, as
+// the save command does, titled "Lauf <run> Nr <n>" for the n-th save,
+// once the parent says, as often as asked or until the parent is gone.
+// Each save done is reported as its number and its duration in
+// microseconds, and " fehler" where it failed.
+const bool kSpeichern = kindprozess::Registrieren("speichern", [](const QStringList& a) -> int {
+  strKarteikartenpfad = a.value(0);
+  const QString karte = strKarteikartenpfad + "/" + kZeitungsstaffel;
+  const Karteikartensatz basis = Gelesen(Inhalt(kBeispiele + "/" + kZeitungsstaffel));
+  const int anzahl = a.value(2).toInt();
+  blnOhnePruefung = true;
+  blnBackUp = true;
+  blnSound = blnMeldungenImmer = blnSpezialmeldungen = false;
+  ScriptedAnswers antworten;  // a notice of a failed save, answered at once
+  antworten.defaultAnswer = QVariant();
+  if (!kindprozess::WartenAufEltern()) return 1;
+  for (int n = 1; anzahl == 0 || n <= anzahl; ++n) {
+    const auto gefragt = antworten.asked().size();
+    QElapsedTimer uhr;
+    uhr.start();
+    Karte = basis;
+    Karte.strTitel = QStringLiteral("Lauf %1 Nr %2").arg(a.value(1)).arg(n);
+    strDateiname = karte;
+    SpeichernMitDatensatz(false);
+    const bool gescheitert = blnSpeichernAbbruch || antworten.asked().size() != gefragt;
+    kindprozess::Melden(QByteArray::number(n) + ' ' + QByteArray::number(uhr.nsecsElapsed() / 1000) +
+                        (gescheitert ? " fehler" : ""));
+  }
+  return 0;
+});
+
+// The number of the save of run `lauf` that a file's version is, -1 for
+// another.
+int Speicherung(const QString& version, int lauf) {
+  const QRegularExpressionMatch m = QRegularExpression("^Lauf (\\d+) Nr (\\d+)$").match(version);
+  return m.hasMatch() && m.captured(1).toInt() == lauf ? m.captured(2).toInt() : -1;
+}
+
+}  // namespace
+
+// A save killed at a random moment, a hundred times: the save loop runs in
+// a child process, which reports each save it finished; after a few, the
+// child is killed at a random moment of the next one. Each file is whole;
+// the card holds the last save reported or the one after it, and the
+// export record the same one or, killed between the two renames, the one
+// before; the hidden files of killed saves go with the next save.
 TEST_F(Speichern, KilledSavesLeaveTheCardAndItsExportRecordWholeAndOfOneVersion) {
   const Kartenordner eigene(AufDerPlatte());
   strKarteikartenpfad = eigene.pfad;
@@ -386,70 +507,67 @@ TEST_F(Speichern, KilledSavesLeaveTheCardAndItsExportRecordWholeAndOfOneVersion)
     strDateiname = karte;
     SpeichernMitDatensatz(false);
   };
-  // Every file as this program writes it, and about the time a save takes.
-  QElapsedTimer uhr;
-  uhr.start();
+  // Every file as this program writes it.
   for (int i = 0; i < 5; ++i) speichern("Anfang");
-  const int saveMikro = int(std::clamp<qint64>(uhr.nsecsElapsed() / 5000, 200, 10000));
   const QString datensatz = strTxtDateiname;
   ASSERT_EQ(VersionDesDatensatzes(Inhalt(datensatz), basis), "Anfang");
 
-  constexpr int kMal = 100;
-  int zerrissen = 0, verschieden = 0, kartenVoraus = 0, gespeichert = 0, liegengelassen = 0;
-  for (int mal = 0; mal < kMal; ++mal) {
-    int bereit[2];
-    ASSERT_EQ(pipe(bereit), 0);
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      close(bereit[0]);
-      try {
-        for (int n = 1;; ++n) {
-          speichern(QStringLiteral("Lauf %1 Nr %2").arg(mal).arg(n));
-          if (n == 1) (void)!write(bereit[1], "x", 1);  // the first save, slow in a new process, is done
-        }
-      } catch (...) {
-      }
-      _exit(1);
+  // The children start a few runs ahead, while the ones before save, and
+  // wait for their turn: starting takes longer than the saves of a run.
+  constexpr int kMal = 100, kVoraus = 6;
+  std::deque<std::unique_ptr<QProcess>> wartende;
+  int gestartet = 0;
+  const auto nachstarten = [&] {
+    for (; gestartet < kMal && int(wartende.size()) < kVoraus; ++gestartet) {
+      wartende.push_back(std::make_unique<QProcess>());
+      EXPECT_TRUE(kindprozess::Starten(*wartende.back(), "speichern", {eigene.pfad, QString::number(gestartet)}));
     }
-    close(bereit[1]);
-    char x = 0;
-    (void)!read(bereit[0], &x, 1);
-    close(bereit[0]);
-    // Within the next few saves.
-    usleep(QRandomGenerator::global()->bounded(0, 2 * saveMikro));
-    kill(pid, SIGKILL);
-    int status = 0;
-    waitpid(pid, &status, 0);
+  };
+  int zerrissen = 0, verschieden = 0, liegengelassen = 0, gemeldet = 0;
+  for (int lauf = 0; lauf < kMal; ++lauf) {
+    SCOPED_TRACE(lauf);
+    nachstarten();
+    const std::unique_ptr<QProcess> p = std::move(wartende.front());
+    wartende.pop_front();
+    nachstarten();
+    p->write("los\n");
+    // Killed after two to four saves, within the next one: a random
+    // moment of the time the last one took.
+    const int bisKill = QRandomGenerator::global()->bounded(2, 5);
+    int fertig = 0;
+    qint64 dauer = 0;
+    while (fertig < bisKill) {
+      const std::optional<QByteArray> zeile = kindprozess::ZeileLesen(*p);
+      ASSERT_TRUE(zeile) << "no save reported in time";
+      const QList<QByteArray> teile = zeile->split(' ');
+      ASSERT_EQ(teile.size(), 2) << "a failed save: " << zeile->toStdString();
+      fertig = teile[0].toInt();
+      dauer = teile[1].toLongLong();
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(QRandomGenerator::global()->bounded(dauer + 1)));
+    p->kill();
+    ASSERT_TRUE(p->waitForFinished(30000)) << "the killed child did not end";
+    while (const std::optional<QByteArray> zeile = kindprozess::ZeileLesen(*p, QDeadlineTimer(0)))
+      fertig = zeile->split(' ')[0].toInt();  // the saves it finished before it died
+    gemeldet += fertig;
 
     const QString s[] = {VersionDerKarte(Inhalt(karte), basis), VersionDesDatensatzes(Inhalt(datensatz), basis),
                          VersionDerKarte(Inhalt(Sicherungsname(karte)), basis),
                          VersionDesDatensatzes(Inhalt(Sicherungsname(datensatz)), basis)};
     for (const QString& v : s) zerrissen += v.isEmpty();
-    const QRegularExpression lauf("^Lauf (\\d+) Nr (\\d+)$");
-    const QRegularExpressionMatch k = lauf.match(s[0]), d = lauf.match(s[1]);
-    if (s[0] != s[1]) {
-      ++verschieden;
-      // Killed between the card's rename and its export record's: the
-      // card one save ahead.
-      kartenVoraus += k.hasMatch() && d.hasMatch() && k.captured(1) == d.captured(1) &&
-                      k.captured(2).toInt() == d.captured(2).toInt() + 1;
-    }
-    gespeichert += s[0] != QStringLiteral("Lauf %1 Nr 1").arg(mal);
+    const int k = Speicherung(s[0], lauf), d = Speicherung(s[1], lauf);
+    EXPECT_TRUE(k == fertig || k == fertig + 1) << "card " << Text(s[0]) << " after " << fertig << " saves";
+    EXPECT_TRUE(d == k || (d == k - 1 && d == fertig)) << "export record " << Text(s[1]) << ", card " << Text(s[0]);
+    verschieden += k != d;
     liegengelassen += !Entwuerfe(ordner).isEmpty();
   }
   speichern("Danach");
   const QStringList uebrig = Entwuerfe(ordner);
-  std::printf("%d kills (a save taking about %d us): %d files torn, %d with card and export record of different "
-              "versions (%d of them the card one save ahead), %d after more than one save, %d leaving hidden "
-              "files; %lld left after the next save\n",
-              kMal, saveMikro, zerrissen, verschieden, kartenVoraus, gespeichert, liegengelassen,
-              static_cast<long long>(uebrig.size()));
+  std::printf("%d kills after %d saves reported: %d files torn, %d with the card one save ahead of its export "
+              "record, %d leaving hidden files; %lld left after the next save\n",
+              kMal, gemeldet, zerrissen, verschieden, liegengelassen, static_cast<long long>(uebrig.size()));
 
   EXPECT_EQ(zerrissen, 0);
-  EXPECT_LE(verschieden, 2);
-  EXPECT_EQ(verschieden, kartenVoraus) << "no other difference than the instant between the renames";
-  EXPECT_GT(gespeichert, 0) << "the saves were killed while they ran, not only between them";
   EXPECT_GT(liegengelassen, 0) << "the next save had hidden files to remove";
   EXPECT_EQ(Text(uebrig), "");
   EXPECT_EQ(VersionDerKarte(Inhalt(karte), basis), "Danach");

@@ -18,6 +18,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <functional>
 
 using namespace dateitest;
 using platform::Form;
@@ -268,7 +269,6 @@ TEST_F(Oeffnen, AFileThatCannotBeReadLeavesTheShownCardAsItWas) {
   } faelle[] = {
       {"truncated after the rule text", gut.left(gut.indexOf("\"Karteikartenformat A7\"")), false},
       {"empty", QByteArray(), false},
-      {"a label with another text", mitZeile(35, "\"Form eins\""), false},
       {"an item too many", mitZeile(5, "0\r\n0"), false},
       {"an item missing", [&] { QList<QByteArray> z = zeilen; z.removeAt(5); return z.join('\n'); }(), false},
       {"a number beyond an Integer", mitZeile(32, "40000"), false},
@@ -478,4 +478,181 @@ TEST_F(Oeffnen, ACardOfTheOriginalWithQuotesInItsTextsOpensWithTheTextsAsTyped) 
   EXPECT_EQ(d.txtSpielregel->text(), s.strSpielregel);
   EXPECT_EQ(d.windowTitle(), " Karteikarte    M 03-01 : Der \"Hut\", rot");
   EXPECT_FALSE(blnGeaendert);
+}
+
+// --- Card files of other origin ---------------------------------------------------------------
+
+namespace {
+
+// The German letters of the sample cards, and their bytes in the code
+// pages of DOS and of the old Mac that a card may have passed through.
+const QByteArray kUmlauteCp1252 = "\xE4\xF6\xFC\xC4\xD6\xDC\xDF";  // ä ö ü Ä Ö Ü ß
+const QByteArray kUmlauteCp850 = "\x84\x94\x81\x8E\x99\x9A\xE1";   // cp437 the same
+const QByteArray kUmlauteMacRoman = "\x8A\x9A\x9F\x80\x85\x86\xA7";
+
+QByteArray Umkodiert(QByteArray bytes, const QByteArray& nach) {
+  for (char& b : bytes)
+    if (const qsizetype i = kUmlauteCp1252.indexOf(b); i >= 0) b = nach[i];
+  return bytes;
+}
+
+QString UmlauteErsetzt(QString text, const QStringList& ersatz) {
+  const QString umlaute = platform::fromCp1252(kUmlauteCp1252);
+  for (int i = 0; i < umlaute.size(); ++i) text.replace(umlaute[i], ersatz[i]);
+  return text;
+}
+
+// The card's line that holds the label `etikett` given the text `neu`.
+QByteArray MitEtikett(QByteArray bytes, const QByteArray& etikett, const QByteArray& neu) {
+  const QByteArray alt = "\n\"" + platform::toCp1252(QString::fromUtf8(etikett)) + "\"\r";
+  const qsizetype at = bytes.indexOf(alt);
+  if (at < 0) ADD_FAILURE() << "no label " << etikett.toStdString();
+  return at < 0 ? bytes : bytes.replace(at, alt.size(), "\n" + neu + "\r");
+}
+
+QByteArray OhneZeile(const QByteArray& bytes, int index) {
+  QList<QByteArray> zeilen = bytes.split('\n');
+  zeilen.removeAt(index);
+  return zeilen.join('\n');
+}
+
+QByteArray MitZeileDanach(const QByteArray& bytes, int index, const QByteArray& neu) {
+  QList<QByteArray> zeilen = bytes.split('\n');
+  zeilen.insert(index + 1, neu + "\r");
+  return zeilen.join('\n');
+}
+
+// The card read as the open command reads it, values checked; an error
+// raised when it is refused.
+Karteikartensatz GeoeffnetOderFehler(const QByteArray& bytes) {
+  platform::SeqReader in(bytes);
+  const Karteikartensatz satz = LesenKarteikartensatz(in, Karteikartensatz{});
+  PruefenKarteikartensatz(satz);
+  return satz;
+}
+
+using Textwandel = std::function<QString(const QString&)>;
+
+Karteikartensatz MitTexten(Karteikartensatz k, const Textwandel& wandel) {
+  for (QString* t : {&k.strSpielnummer, &k.strTitel, &k.strMaterialname, &k.strSpielerzahl, &k.strMaterial,
+                     &k.strSpielregel, &k.strAusgabegroesse})
+    *t = wandel(*t);
+  return k;
+}
+
+// A card file as a user or an old program could have written it from a
+// card of the program, and how it reads: with the card's values and each
+// text as `texte` turns it, or refused (no `texte`).
+struct Variante {
+  const char* was;
+  std::function<QByteArray(const QByteArray&)> datei;
+  Textwandel texte;
+};
+
+QList<Variante> Varianten() {
+  using platform::fromCp1252;
+  using platform::toCp1252;
+  const Textwandel gleich = [](const QString& t) { return t; };
+  const auto utf8 = [](const QByteArray& b) { return fromCp1252(b).toUtf8(); };
+  const auto utf8Texte = [](const QString& t) { return fromCp1252(t.toUtf8()); };
+  const auto codeseite = [](const QByteArray& nach) -> Variante {
+    return {"", [nach](const QByteArray& b) { return Umkodiert(b, nach); },
+            [nach](const QString& t) { return fromCp1252(Umkodiert(toCp1252(t), nach)); }};
+  };
+  const auto ersetzt = [](const QStringList& ersatz) -> Variante {
+    return {"", [ersatz](const QByteArray& b) { return toCp1252(UmlauteErsetzt(fromCp1252(b), ersatz)); },
+            [ersatz](const QString& t) { return UmlauteErsetzt(t, ersatz); }};
+  };
+  const auto benannt = [](const char* was, Variante v) {
+    v.was = was;
+    return v;
+  };
+  const Variante fragezeichen = ersetzt({"?", "?", "?", "?", "?", "?", "?"});
+  return {
+      {"UTF-8", utf8, utf8Texte},
+      {"UTF-8 with a byte-order mark", [=](const QByteArray& b) { return "\xEF\xBB\xBF" + utf8(b); }, utf8Texte},
+      benannt("cp850", codeseite(kUmlauteCp850)),
+      benannt("cp437", codeseite(kUmlauteCp850)),
+      benannt("MacRoman", codeseite(kUmlauteMacRoman)),
+      benannt("umlauts as ?", fragezeichen),
+      benannt("umlauts as ae", ersetzt({"ae", "oe", "ue", "Ae", "Oe", "Ue", "ss"})),
+      {"the label titel", [](const QByteArray& b) { return MitEtikett(b, "Titel", "\"titel\""); }, gleich},
+      {"the label Titel with a blank", [](const QByteArray& b) { return MitEtikett(b, "Titel", "\"Titel \""); }, gleich},
+      {"the label Ausgabegroesse in %",
+       [](const QByteArray& b) { return MitEtikett(b, "Ausgabegröße in %", "\"Ausgabegroesse in %\""); }, gleich},
+      {"an empty label", [](const QByteArray& b) { return MitEtikett(b, "Spielregel", "\"\""); }, gleich},
+      {"an empty line for a label", [](const QByteArray& b) { return MitEtikett(b, "Spieleart", ""); }, gleich},
+      {"Form 1 and Form 2 swapped",
+       [](const QByteArray& b) {
+         return MitEtikett(MitEtikett(MitEtikett(b, "Form 1", "\"x\""), "Form 2", "\"Form 1\""), "x", "\"Form 2\"");
+       },
+       gleich},
+      {"the label Form eins", [](const QByteArray& b) { return MitEtikett(b, "Form 1", "\"Form eins\""); }, gleich},
+      // Items slipped before the marks: refused whole, whatever the labels.
+      {"a category too many", [](const QByteArray& b) { return MitZeileDanach(b, 5, "0"); }, {}},
+      {"a category missing", [](const QByteArray& b) { return OhneZeile(b, 5); }, {}},
+      {"UTF-8 and a category too many", [=](const QByteArray& b) { return utf8(MitZeileDanach(b, 5, "0")); }, {}},
+      {"UTF-8 and a category missing", [=](const QByteArray& b) { return utf8(OhneZeile(b, 5)); }, {}},
+      {"umlauts as ? and the title missing", [=](const QByteArray& b) { return fragezeichen.datei(OhneZeile(b, 3)); }, {}},
+      {"edited labels and a material missing",
+       [](const QByteArray& b) { return MitEtikett(OhneZeile(b, 16), "Titel", "\"titel\""); }, {}},
+      {"a mark of 2", [](const QByteArray& b) { return MitZeile(b, 5, "2"); }, {}},
+      {"a kind of game 8", [](const QByteArray& b) { return MitZeile(b, 32, "8"); }, {}},
+  };
+}
+
+}  // namespace
+
+// Every sample card, as other programs or a hand could have written it:
+// another encoding, umlauts spelled out, labels edited. The labels are
+// read past, so each opens with the values the card holds, its texts as
+// their bytes read in Windows-1252; a file whose items slipped is refused
+// whole by what its values show, whatever its labels say.
+TEST(Kartendateien, CardsOfOtherOriginOpenWithTheirValuesAndSlippedItemsAreRefused) {
+  const auto beispiele = Dateien(kBeispiele);
+  int karten = 0;
+  for (auto it = beispiele.cbegin(); it != beispiele.cend(); ++it) {
+    if (!it.key().endsWith(".tmb")) continue;
+    ++karten;
+    const Karteikartensatz original = Gelesen(it.value());
+    for (const Variante& v : Varianten()) {
+      SCOPED_TRACE(it.key().toStdString() + ": " + v.was);
+      const QByteArray datei = v.datei(it.value());
+      ASSERT_NE(datei, it.value());
+      if (!v.texte) {
+        EXPECT_THROW(GeoeffnetOderFehler(datei), platform::VbError);
+        continue;
+      }
+      Karteikartensatz gelesen;
+      ASSERT_NO_THROW(gelesen = GeoeffnetOderFehler(datei));
+      EXPECT_TRUE(gelesen == MitTexten(original, v.texte)) << Text(gelesen) << "\n" << Text(MitTexten(original, v.texte));
+    }
+  }
+  EXPECT_EQ(karten, 28);
+}
+
+// The same through the open command: the card shows, or the notice comes
+// and the card on screen stays.
+TEST_F(Oeffnen, CardsOfOtherOriginOpenThroughTheOpenCommand) {
+  const QByteArray gut = Inhalt(karten(kZeitungsstaffel));
+  const Karteikartensatz original = Gelesen(gut);
+  for (const Variante& v : Varianten()) {
+    SCOPED_TRACE(v.was);
+    const QString datei = karten(QStringLiteral("M 03 Zeitungen/%1.tmb").arg(QString::fromUtf8(v.was)).replace('?', 'Q'));
+    Schreiben(datei, v.datei(gut));
+    Oeffnen_(karten("M 05 Würfel/M 05-01 Zahlenjagd.tmb"));
+    const Karteikartensatz vorher = Karte;
+    const int gefragt = antworten.asked().size();
+    Oeffnen_(datei);
+    const QStringList fehler = Gefragt(antworten, gefragt).filter("Fehler beim Laden der Karteikarte!");
+    if (!v.texte) {
+      EXPECT_EQ(fehler.size(), 1) << Text(Gefragt(antworten, gefragt));
+      EXPECT_TRUE(Karte == vorher);
+      continue;
+    }
+    EXPECT_EQ(fehler.size(), 0) << Text(Gefragt(antworten, gefragt));
+    EXPECT_EQ(strDateiname, datei);
+    EXPECT_EQ(Form<frmKarteikarte>().txtSpielregel->text(), v.texte(original.strSpielregel));
+    EXPECT_EQ(Text(Karte), Text(MitTexten(original, v.texte)));
+  }
 }

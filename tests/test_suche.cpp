@@ -2,6 +2,7 @@
 // closing, the page switch, the criteria search group by group, the rule
 // that keeps box 0 and the other boxes of a group apart, the colours of the
 // result list, the reset, and opening a found game in the designer.
+#include "card/Datei.h"
 #include "card/Karteikartensatz.h"
 #include "card/Kartenfenster.h"
 #include "card/Kartenzustand.h"
@@ -561,3 +562,68 @@ TEST_F(GefundenesSpiel, AListedGameWithoutFileGivesTheNoticeAndTheDesignerKeepsI
 }
 
 }  // namespace
+
+namespace {
+
+// A card saved by an earlier version under a name of 253 bytes, within the
+// file system's 255 but longer than a save now takes (its backup would not
+// fit): "M 14-02 ", a title of 241 bytes with umlauts, ".tmb".
+QString TitelFuer253Bytes() {
+  QString titel;
+  for (int i = 0; QFile::encodeName("M 14-02 " + titel + ".tmb").size() < 253; ++i)
+    titel += QString::fromUtf8("Blinde Kuh im großen Saal ")[i % 26];
+  return titel;
+}
+
+}  // namespace
+
+// Found from the search window and from the designer's game list under its
+// full name; under the name a save cuts it to only where no file has the
+// full name.
+TEST_F(GefundenesSpiel, ACardWhoseNameHas253BytesOpensFromTheSearchAndTheGameList) {
+  const QString titel = TitelFuer253Bytes();
+  ASSERT_EQ(QFile::encodeName("M 14-02 " + titel + ".tmb").size(), 253);
+  ASSERT_FALSE(titel.endsWith(' '));
+  const QString ordner = karten(QStringLiteral("M 14 sonstiges Material"));
+  const QString voll = ordner + "/M 14-02 " + titel + ".tmb";
+  const QString gekuerzt = ordner + "/" + Namensvorschlag("M 14-02", titel) + ".tmb";
+  ASSERT_NE(voll, gekuerzt);
+  ASSERT_TRUE(QFile::remove(ordner + "/M 14-02 Blinde Kuh.tmb"));
+  Karteikartensatz karte = dateitest::Gelesen(dateitest::Inhalt(karten(dateitest::kZeitungsstaffel)));
+  karte.strSpielnummer = "M 14-02";
+  karte.strTitel = titel;
+  dateitest::Schreiben(voll, Karteikartendatei(karte));
+  const QString datenbank = karten(QStringLiteral("Daten/Spieledatenbank.TXT"));
+  QByteArray db = dateitest::Inhalt(datenbank);
+  ASSERT_TRUE(db.contains("\"Titel;Blinde Kuh\""));
+  dateitest::Schreiben(datenbank, db.replace("\"Titel;Blinde Kuh\"", "\"Titel;" + platform::toCp1252(titel) + "\""));
+
+  frmSpielesuche& f = Oeffnen();
+  f.chkMatKat[14]->click();
+  Waehlen(f, QStringLiteral("M 14-02"));
+  auto* d = FormIfLoaded<frmKarteikarte>();
+  ASSERT_TRUE(d);
+  EXPECT_EQ(antworten.asked().size(), 0) << antworten.asked().value(0).text.toStdString();
+  EXPECT_EQ(d->txtTitel->text(), titel);
+  EXPECT_EQ(strDateiname, voll);
+
+  // The designer's list, with a card under the shortened name beside it.
+  karte.strTitel = "Gekürzt";
+  dateitest::Schreiben(gekuerzt, Karteikartendatei(karte));
+  d->cmdListe->click();
+  const auto waehlen = [&](const QString& nummer) {
+    for (int i = 0; i < d->lstSpiele->count(); ++i)
+      if (d->lstSpiele->item(i)->text().startsWith(nummer + " : ")) return d->lstSpiele->setCurrentRow(i);
+    ADD_FAILURE() << "not listed: " << nummer.toStdString();
+  };
+  waehlen("M 03-01");
+  waehlen("M 14-02");
+  EXPECT_EQ(d->txtTitel->text(), titel);
+  EXPECT_EQ(strDateiname, voll);
+  ASSERT_TRUE(QFile::remove(voll));
+  waehlen("M 03-01");
+  waehlen("M 14-02");
+  EXPECT_EQ(d->txtTitel->text(), "Gekürzt");
+  EXPECT_EQ(strDateiname, gekuerzt);
+  EXPECT_EQ(antworten.asked().size(), 0) << antworten.asked().value(0).text.toStdString();
+}

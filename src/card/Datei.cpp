@@ -36,12 +36,11 @@
 #include <QSysInfo>
 
 #include <cerrno>
-#include <csignal>
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
-#include <limits>
 #include <optional>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -114,10 +113,7 @@ QString Dateiteil(const QString& pfad) { return ErmittelnDateinameAusPfad(pfad);
 
 // --- Reading ------------------------------------------------------------------------
 
-void PruefenKarteikartensatz(platform::SeqReader datei, const Karteikartensatz& satz) {
-  QStringList etiketten;
-  LesenKarteikartensatz(datei, satz, &etiketten);
-  if (etiketten != Karteikartenetiketten()) raiseError(err::TypeMismatch);
+void PruefenKarteikartensatz(const Karteikartensatz& satz) {
   bool marken = satz.intSpieleart >= 0 && satz.intSpieleart <= 7;
   for (int k = 1; k <= 8; ++k) marken = marken && IstMarke(satz.arrGruKat[k]);
   for (int k = 1; k <= 15; ++k) marken = marken && IstMarke(satz.arrMatKat[k]);
@@ -131,9 +127,8 @@ void LesenKarteikarte(platform::Integer& intFenster, platform::SeqReader& datei)
   const ImKartenfenster im(intFenster);
 
   // The whole file first, into a record of its own.
-  const SeqReader anfang = datei;
   const Karteikartensatz neu = LesenKarteikartensatz(datei, Karte);
-  PruefenKarteikartensatz(anfang, neu);
+  PruefenKarteikartensatz(neu);
 
   // Read whole: the window's marks go, the card comes.
   AusblendenSymbolbilder(intFenster);
@@ -382,12 +377,13 @@ int Dateifehler(int fehler) {
 
 // The start of the names of the hidden files a save writes before they
 // take their places: ".tumbolin-", this machine, the process, a random
-// number, ".tmp". By machine and process the files of a save that still
-// runs are told from those a killed save left behind.
+// number, ".tmp". A save holds a lock on each of its hidden files while it
+// runs (see Sperren); the machine in the name tells the files of another
+// machine, whose locks this one may not see on a network drive.
 const QByteArray kEntwurfsvorsilbe = QByteArrayLiteral(".tumbolin-");
 
 // This machine, as 8 hexadecimal digits: of the card folders on a network
-// drive, each machine knows only whether its own processes run.
+// drive, each machine knows only whether its own saves run.
 const QByteArray& Rechnerkennung() {
   static const QByteArray kennung =
       QCryptographicHash::hash(QSysInfo::machineUniqueId() + '/' + QSysInfo::machineHostName().toUtf8(),
@@ -397,28 +393,42 @@ const QByteArray& Rechnerkennung() {
   return kennung;
 }
 
-bool ProzessLaeuft(qint64 pid) {
-  if (pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return true;  // not ours to judge
-  return ::kill(pid_t(pid), 0) == 0 || errno != ESRCH;
+// What a lock on a hidden file tells: a save holds it (or, for a moment, a
+// clean-up that looks at it), it is ours now, or the file system keeps no
+// locks.
+enum class Sperre { Gehalten, Unsere, Keine };
+
+// Locks the file open on fd the way a save holds its hidden files: an
+// advisory lock of the open file, which the system drops when the process
+// ends, however it ends, and which every process on this machine sees,
+// also one in another process namespace (a sandbox).
+Sperre Sperren(int fd) {
+  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EINTR) continue;
+    return errno == EWOULDBLOCK ? Sperre::Gehalten : Sperre::Keine;
+  }
+  return Sperre::Unsere;
 }
 
-// Whether a hidden file of a save, named `name` and last written
-// `alter` seconds ago, was left behind: its process on this machine is gone; or
-// it is a day old, from another machine or from a version of the program
-// that named its files without machine and process (".tumbolin-" and 1 to
-// 16 hexadecimal digits). A save takes seconds, so a day leaves a wide
-// margin for a save running elsewhere.
-bool IstZurueckgelassen(const QByteArray& name, qint64 alter) {
+// How the clean-up judges a hidden file of a save by its name.
+enum class Entwurfsart {
+  Fremd,      // not a file of a save
+  Hiesig,     // of a save on this machine: left behind once no save holds it
+  Tagesfrist, // of another machine, or named by an earlier version without
+              // machine and process (".tumbolin-" and 1 to 16 hexadecimal
+              // digits): left behind once it is a day old and no save here
+              // holds it. A save takes seconds, so a day leaves a wide
+              // margin for a save running elsewhere.
+};
+
+Entwurfsart ArtDesEntwurfs(const QByteArray& name) {
   static const QRegularExpression neu(
       QStringLiteral("^\\.tumbolin-([0-9a-f]{8})-([1-9][0-9]{0,9})-[0-9a-f]{1,16}\\.tmp$"));
   static const QRegularExpression alt(QStringLiteral("^\\.tumbolin-[0-9a-f]{1,16}\\.tmp$"));
   const QString n = QString::fromLatin1(name);
-  const bool alterTag = alter > 24 * 60 * 60;
-  if (const QRegularExpressionMatch m = neu.match(n); m.hasMatch()) {
-    if (m.captured(1).toLatin1() != Rechnerkennung()) return alterTag;
-    return !ProzessLaeuft(m.captured(2).toLongLong());
-  }
-  return alt.match(n).hasMatch() && alterTag;
+  if (const QRegularExpressionMatch m = neu.match(n); m.hasMatch())
+    return m.captured(1).toLatin1() == Rechnerkennung() ? Entwurfsart::Hiesig : Entwurfsart::Tagesfrist;
+  return alt.match(n).hasMatch() ? Entwurfsart::Tagesfrist : Entwurfsart::Fremd;
 }
 
 // A new hidden name of this program in the folder of `ziel`, as `anlegen`
@@ -436,21 +446,66 @@ QByteArray VersteckterName(const QByteArray& ziel, const std::function<bool(cons
   return QByteArray();
 }
 
+// Creates the hidden file `name` and locks it: the file descriptor, or -1
+// with errno set. A clean-up that found the new file before the lock and
+// took it gives EEXIST, so that the caller tries another name.
+int AnlegenGesperrt(const QByteArray& name) {
+  const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return -1;
+  struct stat st {};
+  if (Sperren(fd) == Sperre::Gehalten || ::fstat(fd, &st) != 0 || st.st_nlink == 0) {
+    ::unlink(name.constData());
+    ::close(fd);
+    errno = EEXIST;
+    return -1;
+  }
+  return fd;
+}
+
+void Schliessen(int& fd) {
+  if (fd >= 0) ::close(fd);
+  fd = -1;
+}
+
+bool GleicheDatei(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
 }  // namespace
 
 int AufraeumenEntwuerfe(const QString& ordner) {
   DIR* verzeichnis = ::opendir(QFile::encodeName(ordner).constData());
   if (!verzeichnis) return 0;
-  const int fd = ::dirfd(verzeichnis);
+  const int dfd = ::dirfd(verzeichnis);
   int entfernt = 0;
   while (const dirent* eintrag = ::readdir(verzeichnis)) {
     const QByteArray name(eintrag->d_name);
     if (!name.startsWith(kEntwurfsvorsilbe)) continue;
+    const Entwurfsart art = ArtDesEntwurfs(name);
+    if (art == Entwurfsart::Fremd) continue;
     // Only a plain file: a link or a folder of that name is not ours.
     struct stat st {};
-    if (::fstatat(fd, eintrag->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
-    if (!IstZurueckgelassen(name, qint64(::time(nullptr)) - qint64(st.st_mtime))) continue;
-    if (::unlinkat(fd, eintrag->d_name, 0) == 0) ++entfernt;
+    if (::fstatat(dfd, eintrag->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
+    const bool tagealt = qint64(::time(nullptr)) - qint64(st.st_mtime) > 24 * 60 * 60;
+    if (art == Entwurfsart::Tagesfrist && !tagealt) continue;
+
+    // A save that runs holds its file locked. Where the file system keeps
+    // no locks, or the file cannot be opened to ask, only its age tells.
+    int fd = ::openat(dfd, eintrag->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat offen {};
+    if (fd >= 0 && (::fstat(fd, &offen) != 0 || !GleicheDatei(st, offen))) {
+      Schliessen(fd);
+      continue;  // replaced meanwhile
+    }
+    const Sperre sperre = fd >= 0 ? Sperren(fd) : Sperre::Keine;
+    if (sperre == Sperre::Gehalten || (sperre == Sperre::Keine && !tagealt)) {
+      Schliessen(fd);
+      continue;
+    }
+    // Still the file looked at: a save may have put it in its place.
+    struct stat jetzt {};
+    if (::fstatat(dfd, eintrag->d_name, &jetzt, AT_SYMLINK_NOFOLLOW) == 0 && GleicheDatei(st, jetzt) &&
+        ::unlinkat(dfd, eintrag->d_name, 0) == 0)
+      ++entfernt;
+    Schliessen(fd);
   }
   ::closedir(verzeichnis);
   return entfernt;
@@ -471,19 +526,24 @@ Dateientwurf::Dateientwurf(const QString& pfad, const QByteArray& bytes, Verweis
   if (vorhanden && S_ISDIR(alt.st_mode)) raiseError(err::PathFileAccessError);
   if (vorhanden && S_ISREG(alt.st_mode) && ::access(ziel_.constData(), W_OK) != 0) raiseError(err::PermissionDenied);
 
-  AufraeumenEntwuerfe(info.absolutePath());
+  // Clearing up is for the folder of the name written, never for the
+  // folder a link of that name leads to: that one is not the card
+  // folder's.
+  if (ziel == pfad) AufraeumenEntwuerfe(info.absolutePath());
 
-  // A hidden file of its own beside the destination.
+  // A hidden file of its own beside the destination, locked while it
+  // lives.
   int fd = -1;
   entwurf_ = VersteckterName(ziel_, [&](const QByteArray& name) {
-    fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    fd = AnlegenGesperrt(name);
     return fd >= 0;
   });
   if (fd < 0) raiseError(Dateifehler(errno));
   auto scheitern = [&](int fehler) {
-    if (fd >= 0) ::close(fd);
+    Schliessen(fd);
     ::unlink(entwurf_.constData());
     entwurf_.clear();
+    Schliessen(sperre_);
     raiseError(Dateifehler(fehler));
   };
   // A folder that keeps no permissions (a memory stick) refuses them; the
@@ -501,6 +561,10 @@ Dateientwurf::Dateientwurf(const QString& pfad, const QByteArray& bytes, Verweis
     geschrieben += r;
   }
   if (::fsync(fd) != 0 && errno != EINVAL) scheitern(errno);
+  // The lock stays with a copy of the descriptor, so that closing reports
+  // its errors as well.
+  sperre_ = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  if (sperre_ < 0) scheitern(errno);
   const int zu = ::close(fd);
   fd = -1;
   if (zu != 0 && errno != EINTR) scheitern(errno);
@@ -509,17 +573,27 @@ Dateientwurf::Dateientwurf(const QString& pfad, const QByteArray& bytes, Verweis
 Dateientwurf::~Dateientwurf() {
   if (!eingesetzt_ && !entwurf_.isEmpty()) ::unlink(entwurf_.constData());
   if (!altes_.isEmpty()) ::unlink(altes_.constData());
+  Schliessen(sperre_);
+  Schliessen(altesSperre_);
 }
 
 void Dateientwurf::altesFesthalten() {
   if (!altes_.isEmpty()) return;
   struct stat st {};
   if (::lstat(ziel_.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+  // Locked before it gets its hidden name, as a save's hidden files are;
+  // one that another save holds right now is left alone.
+  altesSperre_ = ::open(ziel_.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (altesSperre_ >= 0 && Sperren(altesSperre_) == Sperre::Gehalten) {
+    Schliessen(altesSperre_);
+    return;
+  }
   // A file system without links (a memory stick) keeps nothing: the file
   // goes when it is replaced, as it would anyway.
   altes_ = VersteckterName(ziel_, [&](const QByteArray& name) {
     return ::link(ziel_.constData(), name.constData()) == 0;
   });
+  if (altes_.isEmpty()) Schliessen(altesSperre_);
 }
 
 void Dateientwurf::einsetzen() {
@@ -531,6 +605,7 @@ void Dateientwurf::umbenennen() {
   if (eingesetzt_ || entwurf_.isEmpty()) raiseError(err::BadFileNameOrNumber);
   if (::rename(entwurf_.constData(), ziel_.constData()) != 0) raiseError(Dateifehler(errno));
   eingesetzt_ = true;
+  Schliessen(sperre_);  // no hidden file left to hold
 }
 
 void Dateientwurf::ordnerSichern() const {

@@ -38,12 +38,13 @@ inline const QString kFilterSpeichern = QStringLiteral("Eingabeparameter (*.tmb)
 // changed.
 void LesenKarteikarte(platform::Integer& intFenster, platform::SeqReader& datei);
 
-// Checks a card file beyond what reading it checks: `datei` from the start
-// of the file, `satz` the record read from it. Every label must stand in
-// its place with its own text (an item too many or too few shifts the
-// labels), a mark must be 0 or 1 and the kind of game 0 to 7. Raises "type
-// mismatch" or "invalid property value" when one does not.
-void PruefenKarteikartensatz(platform::SeqReader datei, const Karteikartensatz& satz);
+// Checks the record read from a card file beyond what reading it checks,
+// by its values alone: a mark must be 0 or 1 and the kind of game 0 to 7,
+// which an item too many or too few before them shifts out of place.
+// Labels are not looked at: a file whose labels were edited, or written in
+// another code page, reads as any other. Raises "invalid property value"
+// when a value does not fit.
+void PruefenKarteikartensatz(const Karteikartensatz& satz);
 
 // Opens strDateiname (found without regard to case; an error in opening
 // goes to the caller), reads it with LesenKarteikarte while blnLaden is set
@@ -102,9 +103,11 @@ enum class Verweis {
 // does not exist, 75 when the destination cannot be a file (a folder of
 // that name), 70 when it may not be written, 61 when the disk is full or a
 // file-size limit is reached, 57 or 75 for other failures; every short
-// write and every failed sync or close counts. The hidden file goes with
-// the object unless it was put in. Hidden files that killed saves left in
-// the folder go first (AufraeumenEntwuerfe).
+// write and every failed sync or close counts. The object holds a lock on
+// its hidden files while it lives, and the hidden file goes with it unless
+// it was put in. Hidden files that killed saves left in the folder of the
+// destination go first (AufraeumenEntwuerfe); not so in the folder that a
+// link, followed, leads to.
 class Dateientwurf {
  public:
   Dateientwurf(const QString& pfad, const QByteArray& bytes, Verweis verweis = Verweis::Ersetzen);
@@ -126,15 +129,18 @@ class Dateientwurf {
 
  private:
   QByteArray ziel_, entwurf_, altes_;
+  int sperre_ = -1, altesSperre_ = -1;  // holding the locks on entwurf_ and altes_
   bool eingesetzt_ = false;
 };
 
 // Removes from the folder the hidden files of saves that were killed
-// before they put them in: only files named as Dateientwurf names them,
-// and of those only the ones whose process on this machine is gone, or
-// that are a day old (from another machine, or named by an earlier
-// version without machine and process). A save running now keeps its
-// files. Returns how many went.
+// before they put them in: only plain files named as Dateientwurf names
+// them, and of those only the ones no save holds locked: those of this
+// machine at once, those of another machine or named by an earlier
+// version without machine and process once they are a day old. A save
+// running now, in this process or another, keeps its files; where the
+// file system keeps no locks, only files a day old go. Returns how many
+// went.
 int AufraeumenEntwuerfe(const QString& ordner);
 
 // Writes the bytes to the file as a whole or not at all (a Dateientwurf put

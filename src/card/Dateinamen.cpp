@@ -148,8 +148,12 @@ Listendatei DateiAusListeneintrag(const QString& listeneintrag, const QString& k
     eintrag.replace(QLatin1String(" : "), QLatin1String(" "));
   QString code = eintrag.left(4);
   const QString ordner = SichererDateiname(ErmittelnMaterialordner(code));
-  QString datei = SichererDateiname(eintrag.trimmed());
-  if (!PasstKartenname(datei)) datei = KuerzenKartenname(datei.chopped(4)) + QStringLiteral(".tmb");  // as it was saved
-  const QString pfad = platform::joinPath(platform::joinPath(kartenordner, ordner), datei);
-  return {eintrag, platform::findCaseInsensitive(pfad)};
+  const QString materialordner = platform::joinPath(kartenordner, ordner);
+  const QString datei = SichererDateiname(eintrag.trimmed());
+  // The card under its full name, as long as the file system takes it;
+  // where no file has that name, under the name a save cuts it to.
+  const QString pfad = platform::findCaseInsensitive(platform::joinPath(materialordner, datei));
+  if (PasstKartenname(datei) || QFileInfo(pfad).isFile()) return {eintrag, pfad};
+  const QString gekuerzt = KuerzenKartenname(datei.chopped(4)) + QStringLiteral(".tmb");
+  return {eintrag, platform::findCaseInsensitive(platform::joinPath(materialordner, gekuerzt))};
 }

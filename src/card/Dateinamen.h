@@ -70,7 +70,10 @@ QString KuerzenKartenname(const QString& name);
 // The card file of a game list entry ("M 03-11 : Blinde Kuh" or with two
 // blanks on each side of the colon): the file name and the folder under
 // the card folder; the code of a number without material category names a
-// folder of its own, as it always did.
+// folder of its own, as it always did. A name too long for a save to take
+// (KuerzenKartenname) is looked for as it stands first, since earlier
+// versions saved names up to the file system's limit, and under its
+// shortened form only where no file has the full name.
 struct Listendatei {
   QString eintrag;  // the entry as a file name, with ".tmb"
   QString pfad;     // the path, found without regard to case where it exists

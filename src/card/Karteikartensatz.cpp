@@ -120,13 +120,11 @@ bool IstZahlfeld(const QString& feld) {
 
 struct Leser {
   platform::SeqReader& in;
-  QStringList* etiketten;
   qsizetype element = 0;  // the item read next
 
   void label(const char*) {
     ++element;
     strEtikett = in.readString();
-    if (etiketten) etiketten->append(strEtikett);
   }
   // A text ends where the label after it begins: a double quote inside it,
   // as the original wrote it, does not end it.
@@ -135,12 +133,18 @@ struct Leser {
     const qsizetype folgt = ++element;
     t = folgt < ablauf.size() && ablauf[folgt].label ? in.readStringBefore(ablauf[folgt].text) : in.readString();
   }
-  // Text that is no number reads as 0.
+  // Text that is no number reads as 0. Text in quotes is written for
+  // labels and texts only: in a number item it is an item out of place,
+  // shifted there by an item too many or too few before it.
   void integer(platform::Integer& v) {
     ++element;
     platform::SeqReader vorschau = in;
-    if (IstZahlfeld(vorschau.readField())) {
+    const platform::SeqReader::Span feld = vorschau.readSpan();
+    const QString text = platform::fromCp1252(in.bytes().constData() + feld.start, feld.size);
+    if (IstZahlfeld(text)) {
       v = in.readInteger();
+    } else if (feld.quoted) {
+      platform::raiseError(platform::err::TypeMismatch);
     } else {
       in = vorschau;
       v = 0;
@@ -172,19 +176,11 @@ QByteArray Karteikartendatei(const Karteikartensatz& satz) {
   return s.out.bytes();
 }
 
-Karteikartensatz LesenKarteikartensatz(platform::SeqReader& datei, const Karteikartensatz& bisher,
-                                       QStringList* etiketten) {
+Karteikartensatz LesenKarteikartensatz(platform::SeqReader& datei, const Karteikartensatz& bisher) {
   Karteikartensatz satz = bisher;
-  Leser l{datei, etiketten};
+  Leser l{datei};
   JedesElement(satz, l);
   return satz;
-}
-
-QStringList Karteikartenetiketten() {
-  QStringList etiketten;
-  for (const Element& e : Ablauf())
-    if (e.label) etiketten << e.text;
-  return etiketten;
 }
 
 QStringList NichtHaltbareZeichen(const Karteikartensatz& satz) {

@@ -96,15 +96,11 @@ QByteArray Karteikartendatei(const Karteikartensatz& satz);
 // double quote typed inside it (the original wrote it unescaped) stays in
 // the text; an integer item that holds text that is no number reads as 0.
 // Any error (the end of the file before item 104, a number out of the
-// range of its field, a Boolean item with other text) raises its run-time
-// error, and nothing is returned: the caller keeps the card it has.
-// `etiketten`, where given, receives the labels as they stand in the file,
-// in their order.
-Karteikartensatz LesenKarteikartensatz(platform::SeqReader& datei, const Karteikartensatz& bisher,
-                                       QStringList* etiketten = nullptr);
-
-// The labels of a card file in their order, as the program writes them.
-QStringList Karteikartenetiketten();
+// range of its field, a Boolean item with other text, a number item with
+// text in quotes, which only a label or a text shifted there by an item too
+// many or too few has) raises its run-time error, and nothing is returned:
+// the caller keeps the card it has.
+Karteikartensatz LesenKarteikartensatz(platform::SeqReader& datei, const Karteikartensatz& bisher);
 
 // The characters in the texts of a card that its file cannot hold (it
 // writes "?" for each), each once, in the order they first appear.
