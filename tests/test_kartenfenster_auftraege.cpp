@@ -22,7 +22,6 @@
 
 #include <QComboBox>
 #include <QListWidget>
-#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
