@@ -61,7 +61,7 @@ struct Auftragseingabe : Blattfixture {
   // typed by the user.
   frmKarteikarte& Designer(const QString& titel = {}) {
     antworten.then(karten(kZeitungsstaffel));
-    mdi->tbrHaupttoolbar_ButtonClick(QStringLiteral("oeffnen"));
+    Werkzeug(QStringLiteral("oeffnen"));
     frmKarteikarte* d = FormIfLoaded<frmKarteikarte>();
     if (!d) throw std::runtime_error("no designer");
     if (!titel.isEmpty()) d->txtTitel->setText(titel);

@@ -33,6 +33,12 @@ QFont fontToFit(QFont font, const QString& text, int width, int height, int larg
 
 namespace {
 
+// The paragraphs of a text, at its line breaks (CR LF, LF or CR).
+QStringList Absaetze(const QString& text) {
+  static const QRegularExpression umbruch(QStringLiteral("\r\n|\n|\r"));
+  return text.split(umbruch);
+}
+
 // A word wider than the line, in pieces that fit: each as long as fits,
 // ending after its last "/" where there is one.
 QStringList zerlegen(const QFontMetrics& m, QString wort, int breite) {
@@ -54,8 +60,7 @@ QStringList zerlegen(const QFontMetrics& m, QString wort, int breite) {
 QStringList wrapToWidth(const QFont& font, const QString& text, int width) {
   const QFontMetrics m(font);
   QStringList zeilen;
-  static const QRegularExpression umbruch(QStringLiteral("\r\n|\n|\r"));
-  for (const QString& absatz : text.split(umbruch)) {
+  for (const QString& absatz : Absaetze(text)) {
     QString zeile;
     bool leer = true;
     for (const QString& wort : absatz.split(QLatin1Char(' '))) {
@@ -85,8 +90,7 @@ QString fitToBox(const QFont& font, const QString& text, int width, int height) 
   const auto hoehe = [&](const QStringList& zeilen) {
     return m.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, zeilen.join(QLatin1Char('\n'))).height();
   };
-  static const QRegularExpression umbruch(QStringLiteral("\r\n|\n|\r"));
-  const QStringList absaetze = text.split(umbruch);
+  const QStringList absaetze = Absaetze(text);
   // Each paragraph as given, less `weg` characters out of its middle.
   QList<qsizetype> weg(absaetze.size(), 0);
   const auto gekuerzt = [&](qsizetype k) {
