@@ -173,9 +173,10 @@ TEST_F(DesignerListe, EnlargingAndShrinkingMoveTheTopInStepsAndKeepTheBottom) {
   d->cmdListe->click();
   // The place the list takes at each step of the animation.
   QList<QRect> plaetze;
+  const QObject mitschrift;  // the designer outlives this body
   auto* animation = d->findChild<QTimer*>(QStringLiteral("listenanimation"));
   ASSERT_NE(animation, nullptr);
-  QObject::connect(animation, &QTimer::timeout, [&] { plaetze << d->lstSpiele->geometry(); });
+  QObject::connect(animation, &QTimer::timeout, &mitschrift, [&] { plaetze << d->lstSpiele->geometry(); });
 
   for (bool vergroessern : {true, false}) {
     SCOPED_TRACE(vergroessern ? "enlarge" : "shrink");

@@ -324,8 +324,9 @@ TEST_F(Druckauftrag, TheFourCardSheet) {
   // of the card size chosen.
   QStringList gewaehlt;
   float kartenfaktor = 1;
-  QObject::connect(blatt[0]->optA4Hoch, &platform::VbOptionButton::Click, [&] { gewaehlt << "A4Hoch"; });
-  QObject::connect(blatt[0]->optA4Quer, &platform::VbOptionButton::Click, [&] {
+  const QObject mitschrift;  // the handlers end with what they write to
+  QObject::connect(blatt[0]->optA4Hoch, &platform::VbOptionButton::Click, &mitschrift, [&] { gewaehlt << "A4Hoch"; });
+  QObject::connect(blatt[0]->optA4Quer, &platform::VbOptionButton::Click, &mitschrift, [&] {
     gewaehlt << "A4Quer";
     sngBlattBreite = 297;
     sngBlattHoehe = 210;

@@ -362,8 +362,11 @@ TEST_P(EingabeImAuftrag, EndsAsTheSameInputGivenAfterTheJob) {
 
   bool imAuftrag = false;
   int geloeschtImAuftrag = 0;
+  // The windows outlive the body (TearDown closes them): the counting ends
+  // with the variables it counts in.
+  QObject zaehlen;
   for (QWidget* w : WindowRegistry::instance().windows())
-    QObject::connect(w, &QObject::destroyed, [&] { geloeschtImAuftrag += imAuftrag; });
+    QObject::connect(w, &QObject::destroyed, &zaehlen, [&] { geloeschtImAuftrag += imAuftrag; });
   const auto auftrag = [&] {
     imAuftrag = true;
     fall.auftrag.tun(*this);

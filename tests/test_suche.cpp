@@ -25,6 +25,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QSignalSpy>
 #include <QTest>
 
 using dateitest::Kartenordner;
@@ -163,6 +164,27 @@ TEST_F(Suche, AllEightTabsAreInViewInRowsAboveThePages) {
   QTest::keyClick(tabs, Qt::Key_Right);
   EXPECT_TRUE(f.fraAuswahl[form + 1]->isVisibleTo(&f));
   pruefen();
+}
+
+// A click on a tab shows the page of the tab that lay under the pointer,
+// once, from whichever page was in front: the rows move with the choice.
+TEST_F(Suche, AClickOnAnyTabFromAnyPageShowsThatTabsPage) {
+  frmSpielesuche& f = Oeffnen();
+  Registerleiste* tabs = f.tabAuswahl;
+  ASSERT_EQ(tabs->count(), 8);
+  ASSERT_GE(tabs->rows(), 2);
+  QSignalSpy gewechselt(tabs, &Registerleiste::currentChanged);
+  for (int von = 0; von < 8; ++von) {
+    for (int nach = 0; nach < 8; ++nach) {
+      SCOPED_TRACE(tabs->tabText(von).toStdString() + " -> " + tabs->tabText(nach).toStdString());
+      tabs->setCurrentIndex(von);
+      gewechselt.clear();
+      QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(nach).center());
+      EXPECT_EQ(tabs->currentIndex(), nach);
+      for (int k = 0; k < 8; ++k) EXPECT_EQ(f.fraAuswahl[k]->isVisibleTo(&f), k == nach) << k;
+      EXPECT_EQ(gewechselt.size(), von == nach ? 0 : 1);
+    }
+  }
 }
 
 // Every text of the window shows whole: it fits its control, the control

@@ -404,8 +404,11 @@ void Registerleiste::paintEvent(QPaintEvent*) {
 
 void Registerleiste::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
+  // The tab under the pointer as the strip stood when it was pressed: the
+  // choice moves the rows, and with them another tab under the same point.
+  const QPoint punkt = event->position().toPoint();
   for (int i = 0; i < count(); ++i)
-    if (flaechen_[i].contains(event->position().toPoint())) setCurrentIndex(i);
+    if (flaechen_[i].contains(punkt)) return setCurrentIndex(i);
 }
 
 void Registerleiste::keyPressEvent(QKeyEvent* event) {
