@@ -599,10 +599,11 @@ QString TitelFuer253Bytes() {
 
 }  // namespace
 
-// Found from the search window and from the designer's game list under its
-// full name; under the name a save cuts it to only where no file has the
-// full name.
-TEST_F(GefundenesSpiel, ACardWhoseNameHas253BytesOpensFromTheSearchAndTheGameList) {
+// A card saved by an earlier version under its full name of 253 bytes
+// opens from the search window and the designer's game list. Saved back, it
+// goes under the name a save cuts it to, and from then on its entry opens
+// that card, the one saved last.
+TEST_F(GefundenesSpiel, ACardWhoseNameHas253BytesOpensAndAfterASaveItsEntryOpensTheSavedCard) {
   const QString titel = TitelFuer253Bytes();
   ASSERT_EQ(QFile::encodeName("M 14-02 " + titel + ".tmb").size(), 253);
   ASSERT_FALSE(titel.endsWith(' '));
@@ -614,7 +615,8 @@ TEST_F(GefundenesSpiel, ACardWhoseNameHas253BytesOpensFromTheSearchAndTheGameLis
   Karteikartensatz karte = dateitest::Gelesen(dateitest::Inhalt(karten(dateitest::kZeitungsstaffel)));
   karte.strSpielnummer = "M 14-02";
   karte.strTitel = titel;
-  dateitest::Schreiben(voll, Karteikartendatei(karte));
+  const QByteArray alt = Karteikartendatei(karte);
+  dateitest::Schreiben(voll, alt);
   const QString datenbank = karten(QStringLiteral("Daten/Spieledatenbank.TXT"));
   QByteArray db = dateitest::Inhalt(datenbank);
   ASSERT_TRUE(db.contains("\"Titel;Blinde Kuh\""));
@@ -628,24 +630,48 @@ TEST_F(GefundenesSpiel, ACardWhoseNameHas253BytesOpensFromTheSearchAndTheGameLis
   EXPECT_EQ(antworten.asked().size(), 0) << antworten.asked().value(0).text.toStdString();
   EXPECT_EQ(d->txtTitel->text(), titel);
   EXPECT_EQ(strDateiname, voll);
-
-  // The designer's list, with a card under the shortened name beside it.
-  karte.strTitel = "Gekürzt";
-  dateitest::Schreiben(gekuerzt, Karteikartendatei(karte));
   d->cmdListe->click();
-  const auto waehlen = [&](const QString& nummer) {
+  const auto ausDerListe = [&](const QString& nummer) {
     for (int i = 0; i < d->lstSpiele->count(); ++i)
       if (d->lstSpiele->item(i)->text().startsWith(nummer + " : ")) return d->lstSpiele->setCurrentRow(i);
     ADD_FAILURE() << "not listed: " << nummer.toStdString();
   };
-  waehlen("M 03-01");
-  waehlen("M 14-02");
+  ausDerListe("M 03-01");
+  ausDerListe("M 14-02");
   EXPECT_EQ(d->txtTitel->text(), titel);
   EXPECT_EQ(strDateiname, voll);
-  ASSERT_TRUE(QFile::remove(voll));
-  waehlen("M 03-01");
-  waehlen("M 14-02");
-  EXPECT_EQ(d->txtTitel->text(), "Gekürzt");
+
+  // The rule changed; saved back under its name, it is refused as too
+  // long; saved under the name the save proposes, it lands there.
+  const QString regel = QStringLiteral("Eine neue Regel.");
+  d->txtSpielregel->setText(regel);
+  ASSERT_TRUE(blnGeaendert);
+  antworten.defaultAnswer = QVariant();
+  mdi->tbrHaupttoolbar_ButtonClick(QStringLiteral("speichernblau"));
+  ASSERT_EQ(antworten.asked().size(), 1);
+  EXPECT_TRUE(antworten.asked()[0].text.contains("ist zu lang!")) << antworten.asked()[0].text.toStdString();
+  EXPECT_EQ(dateitest::Inhalt(voll), alt);
+  EXPECT_FALSE(QFile::exists(gekuerzt));
+  antworten.then(gekuerzt.chopped(4));
+  mdi->tbrHaupttoolbar_ButtonClick(QStringLiteral("speichernunter"));
+  ASSERT_GE(antworten.asked().size(), 2);
+  EXPECT_EQ(antworten.asked()[1].details.value("fileName").toString(), QFileInfo(gekuerzt).completeBaseName());
   EXPECT_EQ(strDateiname, gekuerzt);
-  EXPECT_EQ(antworten.asked().size(), 0) << antworten.asked().value(0).text.toStdString();
+  EXPECT_FALSE(blnGeaendert);
+  ASSERT_EQ(dateitest::Gelesen(dateitest::Inhalt(gekuerzt)).strSpielregel, regel);
+  EXPECT_EQ(dateitest::Inhalt(voll), alt) << "the old card stays as it was";
+  const qsizetype gefragt = antworten.asked().size();
+
+  // Its entry in the designer's list and in the search window opens the
+  // saved card, with the old one still beside it.
+  ausDerListe("M 03-01");
+  ausDerListe("M 14-02");
+  EXPECT_EQ(strDateiname, gekuerzt);
+  EXPECT_EQ(d->txtSpielregel->text(), regel);
+  Waehlen(f, QStringLiteral("M 14-01"));
+  Waehlen(f, QStringLiteral("M 14-02"));
+  EXPECT_EQ(strDateiname, gekuerzt);
+  EXPECT_EQ(d->txtSpielregel->text(), regel);
+  EXPECT_EQ(d->txtTitel->text(), titel);
+  EXPECT_EQ(antworten.asked().size(), gefragt) << antworten.asked().last().text.toStdString();
 }

@@ -150,10 +150,12 @@ Listendatei DateiAusListeneintrag(const QString& listeneintrag, const QString& k
   const QString ordner = SichererDateiname(ErmittelnMaterialordner(code));
   const QString materialordner = platform::joinPath(kartenordner, ordner);
   const QString datei = SichererDateiname(eintrag.trimmed());
-  // The card under its full name, as long as the file system takes it;
-  // where no file has that name, under the name a save cuts it to.
+  // A name too long for a save is saved under the name it is cut to: the
+  // card under that name is the one saved last for the entry. Where there
+  // is none, the card under its full name, as earlier versions saved it.
   const QString pfad = platform::findCaseInsensitive(platform::joinPath(materialordner, datei));
-  if (PasstKartenname(datei) || QFileInfo(pfad).isFile()) return {eintrag, pfad};
-  const QString gekuerzt = KuerzenKartenname(datei.chopped(4)) + QStringLiteral(".tmb");
-  return {eintrag, platform::findCaseInsensitive(platform::joinPath(materialordner, gekuerzt))};
+  if (PasstKartenname(datei)) return {eintrag, pfad};
+  const QString gekuerzt = platform::findCaseInsensitive(
+      platform::joinPath(materialordner, KuerzenKartenname(datei.chopped(4)) + QStringLiteral(".tmb")));
+  return {eintrag, QFileInfo(gekuerzt).isFile() || !QFileInfo(pfad).isFile() ? gekuerzt : pfad};
 }

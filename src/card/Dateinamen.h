@@ -71,9 +71,10 @@ QString KuerzenKartenname(const QString& name);
 // blanks on each side of the colon): the file name and the folder under
 // the card folder; the code of a number without material category names a
 // folder of its own, as it always did. A name too long for a save to take
-// (KuerzenKartenname) is looked for as it stands first, since earlier
-// versions saved names up to the file system's limit, and under its
-// shortened form only where no file has the full name.
+// is looked for under the name a save cuts it to (KuerzenKartenname)
+// first, since that is where the card was saved last, and under its full
+// name, as earlier versions saved names up to the file system's limit,
+// where no file has the shortened one.
 struct Listendatei {
   QString eintrag;  // the entry as a file name, with ".tmb"
   QString pfad;     // the path, found without regard to case where it exists
