@@ -2,7 +2,6 @@
 #include "platform/vberror.h"
 
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
@@ -135,14 +134,4 @@ TEST(Global, WindowFollowsThePointerUntilRelease) {
   QApplication::processEvents();
   moveTo(cursor + QPoint(80, 80), Qt::NoButton);
   EXPECT_EQ(window.pos(), start + QPoint(30, 20));
-}
-
-TEST(Global, PauseBlocksForItsTime) {
-  QElapsedTimer t;
-  t.start();
-  Warten(0);
-  EXPECT_LT(t.elapsed(), 5);
-  t.restart();
-  EXPECT_FALSE(Warten(10).isValid());
-  EXPECT_GE(t.elapsed(), 10);
 }

@@ -9,7 +9,6 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QThread>
 #include <QWindow>
 #include <cmath>
 
@@ -146,7 +145,3 @@ void VerschiebenFenster(QWidget* obj, QWidget*) {
   new WindowDrag(window, QCursor::pos());
 }
 
-QVariant Warten(Long lngMillisekunden) {
-  if (lngMillisekunden > 0) QThread::msleep(static_cast<unsigned long>(lngMillisekunden));
-  return QVariant();
-}

@@ -1,8 +1,8 @@
 #pragma once
 // Small routines that every window uses: pixels to twips, the height of a
 // drop-down list, selecting a text box's text, the parts of a path, the
-// elapsed-time text, shortening a long text in its middle, dragging a
-// window without caption, and a blocking pause.
+// elapsed-time text, shortening a long text in its middle and dragging a
+// window without caption.
 
 #include "platform/vbnumber.h"
 
@@ -53,6 +53,3 @@ QString KuerzenText(QString& vText, double& vBreite, double vFaktor);
 // mouse-press handler, the window follows the pointer until the button is
 // released.
 void VerschiebenFenster(QWidget* obj, QWidget* objFrei = nullptr);
-
-// Blocks the program for the given time: no event is handled meanwhile.
-QVariant Warten(platform::Long lngMillisekunden);
