@@ -16,6 +16,7 @@
 #include "games/frmSpielesuche.h"
 #include "hauptfenster_fixture.h"
 #include "meldung_helfer.h"
+#include "modulmeldung_helfer.h"
 #include "platform/fonts.h"
 #include "platform/modal.h"
 #include "platform/paths.h"
@@ -140,46 +141,85 @@ TEST(Textanpassung, LongWordsBreakAfterASlashAndEveryLineFits) {
   EXPECT_EQ(platform::fitToBox(schrift, "a b\r\nc", breite, 85), "a b\r\nc");
 }
 
-TEST(Textanpassung, ATextTooLongForItsBoxKeepsItsBeginningAndItsEnd) {
+// A text the box cannot hold at its size shows whole in a smaller one.
+TEST(Textanpassung, ATextTooHighForItsBoxFitsInTheLargestSizeThatHoldsIt) {
   const QFont schrift = platform::windowFont();
-  const QFontMetrics m(schrift);
   const int breite = 317, hoehe = 85;
+  const auto hoch = [&](const QString& text, int px) {
+    QFont f = schrift;
+    f.setPixelSize(px);
+    return QFontMetrics(f).boundingRect(QRect(0, 0, breite, 1 << 20), Qt::TextWordWrap, QString(text).remove('\r'))
+        .height();
+  };
   QString text = QStringLiteral("Den Browser des Programms kann ich nicht starten:");
-  for (int i = 1; i <= 12; ++i) text += QStringLiteral("\r\nZeile %1 des Grundes, der zu lang ist").arg(i);
-  text += QStringLiteral("\r\nNo such file or directory");
-  const QString passend = platform::fitToBox(schrift, text, breite, hoehe);
-  const QRect flaeche = m.boundingRect(QRect(0, 0, breite, 1 << 20), Qt::TextWordWrap,
-                                       QString(passend).replace("\r\n", "\n"));
-  EXPECT_LE(flaeche.height(), hoehe);
-  EXPECT_LE(flaeche.width(), breite);
-  const QStringList zeilen = passend.split("\r\n");
-  EXPECT_EQ(zeilen.first(), "Den Browser des Programms kann ich nicht starten:");
-  EXPECT_EQ(zeilen.last(), "... No such file or directory");
-  EXPECT_GE(zeilen.size(), 4);  // the box is filled, not emptied
+  const struct {
+    int zeilen;  // lines after the first
+    int groesse;
+  } faelle[] = {{0, 11}, {5, 11}, {6, 10}, {7, 9}, {40, 6}};
+  for (const auto& f : faelle) {
+    QString t = text;
+    for (int i = 1; i <= f.zeilen; ++i) t += QStringLiteral("\r\nZeile %1").arg(i);
+    SCOPED_TRACE(f.zeilen);
+    const int px = platform::pixelSizeToFitWrapped(schrift, t, breite, hoehe, 11);
+    EXPECT_EQ(px, f.groesse);
+    if (px > 6) EXPECT_LE(hoch(t, px), hoehe);
+    if (px < 11) EXPECT_GT(hoch(t, px + 1), hoehe);
+  }
+  EXPECT_EQ(platform::pixelSizeToFitWrapped(schrift, text, breite, hoehe, 9), 9) << "never above the size given";
 }
 
-TEST(Textanpassung, ALongPathGivesUpItsMiddleBeforeTheReasonLosesAWord) {
+// The module notice's text: the path gives up its middle, whole folders
+// where they are near the cut; the reason stays whole.
+TEST(Textanpassung, APathGivesUpItsMiddleAndTheReasonStaysWhole) {
   const QFont schrift = platform::windowFont();
   const QFontMetrics m(schrift);
   const int breite = 317, hoehe = 85;
-  const QString pfad = QStringLiteral(
-      "/home/anna/Gruppenspiele und Freizeiten der Jugendgruppe Sankt Martin/Sammlung 2026 mit allen Karten/"
-      "Tumbolin-Designer-Installation/Tumbolin/tumbolin-webengine.so");
-  const QString grund = QStringLiteral(
-      "Die Datei lässt sich nicht laden: Die Bibliothek tumbolin-webengine.so kann nicht geladen werden: "
-      "(tumbolin-webengine.so: file too short)");
-  const QString text = QStringLiteral("Den Browser des Programms kann ich nicht starten:\r\n") + pfad + "\r\n" + grund;
-  const QString passend = platform::fitToBox(schrift, text, breite, hoehe);
-  EXPECT_LE(m.boundingRect(QRect(0, 0, breite, 1 << 20), Qt::TextWordWrap, QString(passend).replace("\r\n", "\n"))
-                .height(),
-            hoehe);
-  // The reason whole, the path with its beginning and its end.
-  const QString flach = QString(passend).replace("\r\n", " ");
-  EXPECT_TRUE(flach.startsWith("Den Browser des Programms kann ich nicht starten: /home/anna/Gruppenspiele"))
-      << passend.toStdString();
-  EXPECT_TRUE(flach.contains(" ... ")) << passend.toStdString();
-  EXPECT_TRUE(QString(flach).remove(' ').contains("tumbolin-webengine.so" + QString(grund).remove(' ')))
-      << passend.toStdString();
+  const QString kopf = QStringLiteral("Den Browser des Programms kann ich nicht starten:");
+  const QString modul = QStringLiteral("/Tumbolin-Designer/Tumbolin/tumbolin-webengine.so");
+  QString lang = QStringLiteral("/home/anna");
+  for (int i = 1; lang.size() + 40 + modul.size() < 300; ++i)
+    lang += QStringLiteral("/Gruppenspiele %1 der Jugendgruppe").arg(i);
+  lang += "/" + QString(300 - lang.size() - modul.size() - 1, 'z') + modul;
+  const QString ohneOrdner = "/" + QString(260, 'x') + "/tumbolin-webengine.so";
+  const QString dreiZeilen = QStringLiteral(
+      "Die Datei lässt sich nicht laden: Die Metadaten des Plugins 'tumbolin-webengine.so' konnten nicht bestimmt "
+      "werden: 'tumbolin-webengine.so' ist keine gültige ELF-Objektdatei (Datei zu kurz)");
+  const QString fuenfZeilen = dreiZeilen + QStringLiteral(" und noch ein Grund dazu, der so lang ist, dass er "
+                                                          "zwei weitere Zeilen füllt, bis zum Ende der Meldung.");
+  const struct {
+    const char* fall;
+    QString pfad, grund;
+    bool ganz;    // the path whole
+    bool ordner;  // cut at a "/" on both sides
+    int groesse;  // the pixel size the notice needs for it
+  } faelle[] = {
+      {"a short path", "/home/anna/Tumbolin-Designer/Tumbolin/tumbolin-webengine.so", dreiZeilen, true, false, 11},
+      {"300 characters, reason of three lines", lang, dreiZeilen, false, true, 11},
+      {"no folder near the cut", ohneOrdner, dreiZeilen, false, false, 11},
+      {"a missing file", lang, QStringLiteral("Die Datei ist nicht vorhanden."), false, true, 11},
+      // The reason whole and the path in one line take a line more than
+      // the box holds: the notice takes a smaller size.
+      {"300 characters, reason of five lines", lang, fuenfZeilen, false, true, 10},
+  };
+  ASSERT_EQ(lang.size(), 300);
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.fall);
+    ASSERT_GE(platform::wrapToWidth(schrift, f.grund, breite).size(), f.grund == dreiZeilen ? 3 : 1);
+    const QString passend = platform::fitToBox(schrift, kopf + "\r\n" + f.pfad + "\r\n" + f.grund, breite, hoehe);
+    const QStringList zeilen = passend.split("\r\n");
+    EXPECT_EQ(platform::pixelSizeToFitWrapped(schrift, passend, breite, hoehe, 11), f.groesse) << passend.toStdString();
+    for (const QString& z : zeilen) EXPECT_LE(m.horizontalAdvance(z), breite) << z.toStdString();
+    EXPECT_EQ(zeilen.first(), kopf);
+    // The reason in the lines it takes on its own; the path in one line at
+    // least, and in one only where the box is too small.
+    const QStringList grund = platform::wrapToWidth(schrift, f.grund, breite);
+    EXPECT_TRUE(zeilen.mid(zeilen.size() - grund.size()) == grund) << passend.toStdString();
+    EXPECT_GE(zeilen.size(), grund.size() + 2);
+    if (f.groesse < 11) EXPECT_EQ(zeilen.size(), grund.size() + 2);
+    EXPECT_TRUE(HaeltModulmeldung(passend, kopf, f.pfad, f.grund));
+    EXPECT_EQ(!passend.contains(" ... "), f.ganz) << passend.toStdString();
+    if (f.ordner) EXPECT_TRUE(passend.contains("/ ... /")) << passend.toStdString();
+  }
 }
 
 // --- The windows --------------------------------------------------------------------------

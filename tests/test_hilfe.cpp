@@ -8,6 +8,7 @@
 #include "frame/Nachbarn.h"
 #include "frame/frmBrowser.h"
 #include "hauptfenster_fixture.h"
+#include "modulmeldung_helfer.h"
 #include "platform/modal.h"
 #include "platform/paths.h"
 #include "platform/twips.h"
@@ -239,44 +240,59 @@ class OhneBrowsermodul : public MitHauptfenster {
   QString vorher_;
 };
 
+// However long the program folder's path: the notice names the module,
+// whole where its path fits and else by its beginning and its end, and
+// gives the loader's reason whole.
 TEST_F(OhneBrowsermodul, ViewerAndWebPageWindowGiveANoticeAndOpenNothing) {
+  const QString kopf = QStringLiteral("Den Browser des Programms kann ich nicht starten:");
   const struct {
     const char* fall;
     QByteArray inhalt;  // null: no file
-    QString grund;
-  } faelle[] = {{"missing", {}, "Die Datei ist nicht vorhanden."},
-                {"not a library", "kein Modul", "Die Datei lässt sich nicht laden: "}};
+    QString grund;      // how the reason begins
+    int tiefe;          // characters the program folder's path takes at least
+  } faelle[] = {{"missing", {}, "Die Datei ist nicht vorhanden.", 0},
+                {"not a library", "kein Modul", "Die Datei lässt sich nicht laden: ", 0},
+                {"missing, deep down", {}, "Die Datei ist nicht vorhanden.", 300},
+                {"not a library, deep down", "kein Modul", "Die Datei lässt sich nicht laden: ", 300}};
   for (const auto& fall : faelle) {
     SCOPED_TRACE(fall.fall);
-    QTemporaryDir programm;
-    platform::setProgramFolder(programm.path());
+    QTemporaryDir tmp;
+    QString programm = tmp.path();
+    for (int i = 1; programm.size() < fall.tiefe; ++i) programm += QStringLiteral("/Ordner %1 der Sammlung").arg(i);
+    programm += QStringLiteral("/Tumbolin");
+    ASSERT_TRUE(QDir().mkpath(programm));
+    platform::setProgramFolder(programm);
+    const QString modul = platform::webEngineModulePath();
+    ASSERT_EQ(modul, programm + "/tumbolin-webengine.so");
     if (!fall.inhalt.isNull()) {
-      QFile modul(platform::webEngineModulePath());
-      ASSERT_TRUE(modul.open(QIODevice::WriteOnly));
-      modul.write(fall.inhalt);
+      QFile datei(modul);
+      ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+      datei.write(fall.inhalt);
     }
+    QString grund;
+    ASSERT_EQ(platform::webEngine(&grund), nullptr);
+    EXPECT_TRUE(grund.startsWith(fall.grund)) << grund.toStdString();
+    EXPECT_FALSE(grund.contains(modul)) << "the path once, in its own line";
+
     ScriptedAnswers antworten;
     OeffnenHilfeProgramm();
     mdi->mnuInternet_Click();
     ASSERT_EQ(antworten.asked().size(), 2);
     for (const platform::ModalRequest& m : antworten.asked()) {
       EXPECT_EQ(m.kind, "frmMeldung");
-      EXPECT_TRUE(m.text.startsWith("Den Browser des Programms kann ich nicht starten:\r\n" + programm.path() +
-                                    "/tumbolin-webengine.so\r\n" + fall.grund))
-          << m.text.toStdString();
+      EXPECT_TRUE(HaeltModulmeldung(m.text, kopf, modul, grund));
       EXPECT_EQ(m.details.value("knopf").toString(), "Dann brich ab !");
     }
     EXPECT_EQ(GeladenesFenster("frmBrowser"), nullptr);
     EXPECT_EQ(GeladenesFenster("frmHomepage"), nullptr);
     EXPECT_FALSE(Befehle::instanz().knopfAktiv(kKnopfAnleitung));
-    // A control made all the same says so and opens nothing.
+    // A control made all the same says so, the path whole, and opens
+    // nothing.
     std::unique_ptr<platform::WebBrowser> ersatz(platform::createWebBrowser(nullptr));
     QSignalSpy status(ersatz.get(), &platform::WebBrowser::StatusTextChange);
     ersatz->Navigate("https://example.org/");
     ASSERT_EQ(status.size(), 1);
-    // The notice's text is fitted into its box: the same words in other lines.
-    EXPECT_EQ(status[0][0].toString().remove(QRegularExpression("\\s")),
-              QString(antworten.asked()[0].text).remove(QRegularExpression("\\s")));
+    EXPECT_EQ(status[0][0].toString(), kopf + "\r\n" + modul + "\r\n" + grund);
     EXPECT_EQ(ersatz->LocationURL(), "");
   }
 }

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QTemporaryDir>
 
 #include "frame/Meldung.h"
@@ -145,6 +146,27 @@ TEST_F(Meldungsfenster, NoticeButtonLooksAndClose) {
                      if (meldung) EXPECT_TRUE(sichtbareSymbole(meldung->imgMeldung).isEmpty());
                    }),
             1);
+}
+
+// A text with more lines than the box holds shows whole, in a smaller
+// size; one that fits keeps the window's size.
+TEST_F(Meldungsfenster, ATextTooLongForItsBoxShowsWholeInASmallerSize) {
+  const QString sieben = QStringLiteral("eins\r\nzwei\r\ndrei\r\nvier\r\nfünf\r\nsechs\r\nsieben");
+  for (const QString& text : {QStringLiteral("eins\r\nzwei"), sieben}) {
+    melden(text, 3, [&](frmMeldung& f) {
+      const int px = QFontInfo(f.lblMeldung->font()).pixelSize();
+      const QFontMetrics m(f.lblMeldung->font());
+      EXPECT_LE(m.boundingRect(f.lblMeldung->rect(), Qt::TextWordWrap, f.lblMeldung->text()).height(),
+                f.lblMeldung->height());
+      if (text == sieben) {
+        EXPECT_LT(px, QFontInfo(f.font()).pixelSize());
+      } else {
+        EXPECT_EQ(f.lblMeldung->font(), f.font());
+      }
+      EXPECT_EQ(f.lblMeldung->text(), QString(text).remove('\r'));
+      f.cmdKenntnis->click();
+    });
+  }
 }
 
 TEST_F(Meldungsfenster, NoticeClosesByNumberEnterAndEscapeAndTextTogglesBold) {

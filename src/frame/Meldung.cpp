@@ -85,7 +85,7 @@ void ZeigenMeldung(const QVariant& vArt, const QVariant& vSymbol, const QVariant
   QPointer<frmMeldung> f;
   weiter([&] { f = &platform::Form<frmMeldung>(); });
   if (!f) return;
-  weiter([&] { f->lblMeldung->setCaption(vText.toString()); });
+  weiter([&] { f->setzenMeldungstext(vText.toString()); });
   weiter([&] { f->cmdKenntnis->setText(vKnopftext.toString()); });
   weiter([&] { f->lblKenntnis->setCaption(vKnopftext.toString()); });
   weiter([&] { f->lblNr->setCaption(platform::vbStr(intMeldungsnummer)); });

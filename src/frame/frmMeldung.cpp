@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -10,6 +11,7 @@
 #include "frame/Global.h"
 #include "platform/job.h"
 #include "platform/registry.h"
+#include "platform/textfit.h"
 #include "platform/twips.h"
 #include "platform/vberror.h"
 #include "shared/Variablen.h"
@@ -124,6 +126,14 @@ void frmMeldung::Form_Load() {
   weiter([&] {
     for (Etikett* symbol : imgMeldung) symbol->move(platform::twipsPoint(2295, 270));
   });
+}
+
+void frmMeldung::setzenMeldungstext(const QString& text) {
+  lblMeldung->setCaption(text);
+  QFont schrift = font();
+  schrift.setPixelSize(platform::pixelSizeToFitWrapped(schrift, text, lblMeldung->width(), lblMeldung->height(),
+                                                       QFontInfo(schrift).pixelSize()));
+  lblMeldung->setFont(schrift);
 }
 
 void frmMeldung::zeigenModal() {

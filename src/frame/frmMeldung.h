@@ -41,6 +41,9 @@ class frmMeldung : public QDialog {
   // 1 while a mouse button is held down on the picture button.
   platform::Integer intGedrueckt = 0;
 
+  // Sets the notice text; a text longer than its box holds shows whole in
+  // a smaller size.
+  void setzenMeldungstext(const QString& text);
   // Shows the window modal; returns when it is closed.
   void zeigenModal();
   // Unloads the window: it disappears, ends a modal display and is gone

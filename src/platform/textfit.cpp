@@ -84,55 +84,72 @@ QStringList wrapToWidth(const QFont& font, const QString& text, int width) {
   return zeilen;
 }
 
+namespace {
+
+// `absatz` less its middle: `bleibt` characters of it around " ... ". A
+// path gives up whole folders where that keeps two thirds of them at
+// least: its beginning then ends after a "/" and its end starts at one.
+// Else half comes from its beginning and half from its end.
+QString OhneMitte(const QString& absatz, qsizetype bleibt) {
+  const QLatin1Char schraeg('/');
+  qsizetype vorn = bleibt / 2, hinten = bleibt - vorn, ordner = 0;
+  for (qsizetype i = absatz.indexOf(schraeg); i >= 0 && i < bleibt; i = absatz.indexOf(schraeg, i + 1)) {
+    const qsizetype j = absatz.indexOf(schraeg, std::max(absatz.size() - (bleibt - i - 1), i + 1));
+    if (j < 0 || i + 1 + absatz.size() - j < ordner) continue;
+    ordner = i + 1 + absatz.size() - j;
+    if (3 * ordner >= 2 * bleibt) vorn = i + 1, hinten = absatz.size() - j;
+  }
+  return absatz.left(vorn) + QStringLiteral(" ... ") + absatz.right(hinten);
+}
+
+// `absatz` in at most `zeilen` lines of `breite`: as it is where it fits,
+// else as much of its beginning and its end as fits.
+QStringList Gekuerzt(const QFont& font, const QString& absatz, int breite, qsizetype zeilen) {
+  QStringList ganz = wrapToWidth(font, absatz, breite);
+  if (ganz.size() <= zeilen) return ganz;
+  qsizetype passt = 0, zuviel = absatz.size();
+  while (zuviel - passt > 1) {
+    const qsizetype mitte = (passt + zuviel) / 2;
+    (wrapToWidth(font, OhneMitte(absatz, mitte), breite).size() <= zeilen ? passt : zuviel) = mitte;
+  }
+  return wrapToWidth(font, OhneMitte(absatz, passt), breite);
+}
+
+}  // namespace
+
 QString fitToBox(const QFont& font, const QString& text, int width, int height) {
   const QFontMetrics m(font);
-  // The height as a word-wrapping label lays the lines out.
-  const auto hoehe = [&](const QStringList& zeilen) {
-    return m.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, zeilen.join(QLatin1Char('\n'))).height();
-  };
   const QStringList absaetze = Absaetze(text);
-  // Each paragraph as given, less `weg` characters out of its middle.
-  QList<qsizetype> weg(absaetze.size(), 0);
-  const auto gekuerzt = [&](qsizetype k) {
-    const QString& a = absaetze[k];
-    if (weg[k] == 0) return a;
-    const qsizetype bleibt = std::max<qsizetype>(a.size() - weg[k], 0);
-    return a.left(bleibt / 2) + QStringLiteral(" ... ") + a.right(bleibt - bleibt / 2);
+  QList<QStringList> zeilen;
+  for (const QString& a : absaetze) zeilen << wrapToWidth(font, a, width);
+  const auto alle = [&] {
+    QStringList z;
+    for (const QStringList& a : zeilen) z << a;
+    return z;
   };
-  QStringList zeilen;
-  for (;;) {
-    zeilen.clear();
-    // The paragraph that gives up a line: of those before the last, the
-    // one of the most lines (the earliest of equals); the last one when
-    // they are down to one line each.
-    qsizetype laengster = -1, meiste = 1, letzte = 1;
-    for (qsizetype k = 0; k < absaetze.size(); ++k) {
-      const QStringList z = wrapToWidth(font, gekuerzt(k), width);
-      const bool kuerzbar = absaetze[k].size() - weg[k] > 1;
-      if (k + 1 < absaetze.size() && z.size() > meiste && kuerzbar) {
-        meiste = z.size();
-        laengster = k;
-      }
-      if (k + 1 == absaetze.size() && z.size() > 1 && kuerzbar) letzte = z.size();
-      zeilen << z;
-    }
-    if (laengster < 0 && letzte > 1) {
-      laengster = absaetze.size() - 1;
-      meiste = letzte;
-    }
-    if (hoehe(zeilen) <= height || laengster < 0) break;
-    weg[laengster] += std::max<qsizetype>(1, (absaetze[laengster].size() - weg[laengster]) / meiste);
+  // A line at a time from the paragraph before the last that has the most
+  // (the earliest of equals), down to one line each.
+  while (m.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, alle().join(QLatin1Char('\n'))).height() >
+         height) {
+    qsizetype k = -1;
+    for (qsizetype i = 0; i + 1 < absaetze.size(); ++i)
+      if (zeilen[i].size() > 1 && (k < 0 || zeilen[i].size() > zeilen[k].size())) k = i;
+    if (k < 0) break;
+    zeilen[k] = Gekuerzt(font, absaetze[k], width, zeilen[k].size() - 1);
   }
-  // Still too many lines, of one line each: the first ones stay, and the
-  // last one after " ... ".
-  if (zeilen.size() > 1 && hoehe(zeilen) > height) {
-    QString ende = QStringLiteral("... ") + zeilen.takeLast();
-    while (ende.size() > 4 && m.horizontalAdvance(ende) > width) ende.remove(4, 1);
-    do zeilen.removeLast();
-    while (!zeilen.isEmpty() && hoehe(zeilen + QStringList{ende}) > height);
-    zeilen << ende;
+  return alle().join(QStringLiteral("\r\n"));
+}
+
+int pixelSizeToFitWrapped(const QFont& font, const QString& text, int width, int height, int largest) {
+  constexpr int kKleinste = 6;
+  const QString zeilen = Absaetze(text).join(QLatin1Char('\n'));
+  QFont f = font;
+  int groesse = std::max(largest, kKleinste);
+  for (; groesse > kKleinste; --groesse) {
+    f.setPixelSize(groesse);
+    if (QFontMetrics(f).boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, zeilen).height() <= height) break;
   }
-  return zeilen.join(QStringLiteral("\r\n"));
+  return groesse;
 }
 
 }  // namespace platform

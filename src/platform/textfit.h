@@ -35,13 +35,18 @@ QFont fontToFit(QFont font, const QString& text, int width, int height, int larg
 QStringList wrapToWidth(const QFont& font, const QString& text, int width);
 
 // `text` wrapped to `width` pixels (wrapToWidth), the lines joined by CR LF,
-// in no more lines than `height` pixels hold. Where there are more,
-// paragraphs give up characters out of their middles for " ... ", a line
-// at a time, so that each keeps its beginning and its end: those before
-// the last first (the one of the most lines, the earliest of equals), the
-// last one (a notice's reason) only when they are down to one line each.
-// Where all are down to one line, the first lines stay and the last one
-// follows them after " ... ".
+// in no more lines than `height` pixels hold where that can be. Where
+// there are more, the paragraphs before the last give up lines, the one of
+// the most lines first (the earliest of equals), down to one line each:
+// each keeps as much of its beginning and its end as fits around " ... ",
+// a path whole folders where they lie near the cut. The last paragraph (a
+// notice's reason) always stays whole, so the text can still need more
+// room than the box has: pixelSizeToFitWrapped tells the size it fits in.
 QString fitToBox(const QFont& font, const QString& text, int width, int height);
+
+// The largest pixel size, at most `largest`, at which a word-wrapping
+// label `width` pixels wide shows all of `text` (line breaks CR LF or LF)
+// within `height` pixels. Never below 6.
+int pixelSizeToFitWrapped(const QFont& font, const QString& text, int width, int height, int largest);
 
 }  // namespace platform
