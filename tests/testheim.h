@@ -5,7 +5,7 @@
 // caches, PulseAudio's link to its runtime folder) goes there, and a test
 // run leaves the user's home folder as it was. The test binary sets it up
 // first thing in main(); every program a test starts (the test binary
-// again, the program, a shell) inherits it through the environment, and a
+// again, cmake, a shell) inherits it through the environment, and a
 // test binary started so uses the same folder instead of making its own.
 // The process that made the folder removes it when it ends.
 
