@@ -1,13 +1,15 @@
 // Runs the tests inside a QApplication on the offscreen platform, with the
-// program folder laid out by the build, German as the program is. Each test
-// begins from the program's start: whatever the tests before it left (open
-// windows, globals, the current folder), in whatever order they ran.
+// program folder laid out by the build, German as the program is, in a home
+// folder of their own (testheim.h). Each test begins from the program's
+// start: whatever the tests before it left (open windows, globals, the
+// current folder), in whatever order they ran.
 #include "frame/Startzustand.h"
 #include "kindprozess.h"
 #include "platform/germanlocale.h"
 #include "platform/paths.h"
 #include "platform/sound.h"
 #include "platform/webengine.h"
+#include "testheim.h"
 
 #include <QApplication>
 #include <QDir>
@@ -47,6 +49,8 @@ extern "C" const char* __lsan_default_suppressions() {
 #endif
 
 int main(int argc, char* argv[]) {
+  // Before anything looks at the home folder; removed after everything else.
+  const testheim::Testheim heim;
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   platform::prepareWebEngine();  // as the program does: the engine comes later, from its module
   QApplication app(argc, argv);

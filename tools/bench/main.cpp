@@ -51,6 +51,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <fcntl.h>
 #include <functional>
 #include <map>
 #include <spawn.h>
@@ -307,6 +308,36 @@ int AusfuehrenJob(const QString& name, const QString& ordner) {
 
 // --- The driver ---------------------------------------------------------------------------------
 
+// A started program's standard error, kept until it ends (an unnamed
+// temporary file).
+int Fehlerausgabe() {
+  static const int fd = [] {
+    std::FILE* datei = std::tmpfile();
+    if (!datei) std::exit(1);
+    fcntl(fileno(datei), F_SETFD, FD_CLOEXEC);  // only as the started program's standard error
+    return fileno(datei);
+  }();
+  return fd;
+}
+
+// Passes on what the program that ended wrote to its standard error, but
+// for the platform plug-in's notes of what it cannot do ("This plugin does
+// not support propagateSizeHints()" from the offscreen platform when the
+// main window takes its size): they say nothing about the figures.
+void FehlerausgabeWeitergeben() {
+  const int fd = Fehlerausgabe();
+  QByteArray text;
+  char puffer[4096];
+  lseek(fd, 0, SEEK_SET);
+  for (ssize_t n; (n = read(fd, puffer, sizeof puffer)) > 0;) text.append(puffer, n);
+  if (ftruncate(fd, 0) != 0) std::exit(1);
+  lseek(fd, 0, SEEK_SET);
+  if (text.endsWith('\n')) text.chop(1);
+  if (text.isEmpty()) return;
+  for (const QByteArray& zeile : text.split('\n'))
+    if (!zeile.startsWith("This plugin does not support ")) std::fprintf(stderr, "%s\n", zeile.constData());
+}
+
 // Runs the program with the arguments and the extra environment; its
 // first line of output. *gestartet: the moment just before its start.
 QByteArray Kind(const QString& programm, const QStringList& argumente, const char* umgebung = nullptr,
@@ -316,6 +347,7 @@ QByteArray Kind(const QString& programm, const QStringList& argumente, const cha
   posix_spawn_file_actions_t aktionen;
   posix_spawn_file_actions_init(&aktionen);
   posix_spawn_file_actions_adddup2(&aktionen, rohr[1], 1);
+  posix_spawn_file_actions_adddup2(&aktionen, Fehlerausgabe(), 2);
   posix_spawn_file_actions_addclose(&aktionen, rohr[0]);
   std::vector<QByteArray> teile{QFile::encodeName(programm)};
   for (const QString& a : argumente) teile.push_back(a.toLocal8Bit());
@@ -338,6 +370,7 @@ QByteArray Kind(const QString& programm, const QStringList& argumente, const cha
   close(rohr[0]);
   int status = 0;
   waitpid(pid, &status, 0);
+  FehlerausgabeWeitergeben();
   return ausgabe.split('\n').value(0).trimmed();
 }
 

@@ -1,0 +1,51 @@
+#include "testheim.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSysInfo>
+
+namespace testheim {
+
+namespace {
+
+void Setzen(const char* name, const QString& wert) { qputenv(name, QFile::encodeName(wert)); }
+
+// A PulseAudio server started without a runtime folder keeps its socket
+// behind a link in the user's config folder, which the tests' home lacks;
+// the tests are given the socket itself. Only reads the user's home.
+void TonserverBehalten() {
+  if (!qEnvironmentVariableIsEmpty("PULSE_SERVER")) return;
+  QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+  if (config.isEmpty()) config = QDir::homePath() + QStringLiteral("/.config");
+  const QString socket =
+      config + QStringLiteral("/pulse/%1-runtime/native").arg(QString::fromLatin1(QSysInfo::machineUniqueId()));
+  if (QFileInfo::exists(socket)) Setzen("PULSE_SERVER", QStringLiteral("unix:") + socket);
+}
+
+}  // namespace
+
+Testheim::Testheim() {
+  QString ordner = qEnvironmentVariable(kVariable);
+  if (ordner.isEmpty() || !QFileInfo(ordner + QStringLiteral("/home")).isDir()) {
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) TonserverBehalten();
+    eigener_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/tumbolin-testheim-XXXXXX"));
+    if (!eigener_->isValid() || !QDir(eigener_->path()).mkdir(QStringLiteral("home")))
+      qFatal("no temporary home folder for the tests in %s", qPrintable(QDir::tempPath()));
+    ordner = eigener_->path();
+    Setzen(kVariable, ordner);
+  }
+  const QString home = ordner + QStringLiteral("/home");
+  Setzen("HOME", home);
+  Setzen("XDG_CONFIG_HOME", home + QStringLiteral("/.config"));
+  Setzen("XDG_CACHE_HOME", home + QStringLiteral("/.cache"));
+  Setzen("XDG_DATA_HOME", home + QStringLiteral("/.local/share"));
+  Setzen("XDG_STATE_HOME", home + QStringLiteral("/.local/state"));
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+    // Private to the user, as a runtime folder must be.
+    QDir(ordner).mkdir(QStringLiteral("laufzeit"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    Setzen("XDG_RUNTIME_DIR", ordner + QStringLiteral("/laufzeit"));
+  }
+}
+
+}  // namespace testheim

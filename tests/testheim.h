@@ -1,0 +1,34 @@
+#pragma once
+// The tests' home folder: a temporary one in place of the user's, so that
+// what the program, Qt and the libraries under it keep in a home folder
+// (Qt's settings and caches, the web engine's profile, the font and shader
+// caches, PulseAudio's link to its runtime folder) goes there, and a test
+// run leaves the user's home folder as it was. The test binary sets it up
+// first thing in main(); every program a test starts (the test binary
+// again, cmake, a shell) inherits it through the environment, and a
+// test binary started so uses the same folder instead of making its own.
+// The process that made the folder removes it when it ends.
+
+#include <QTemporaryDir>
+#include <memory>
+
+namespace testheim {
+
+// The environment variable that hands the folder on to the children.
+inline constexpr char kVariable[] = "TUMBOLIN_TESTHEIM";
+
+// The folder, for the life of the object; see above. Within the folder:
+//   home/      HOME, with the XDG folders for config, cache, data and state
+//   laufzeit/  XDG_RUNTIME_DIR, made only when none is given: a given one
+//              is kept, so that the session's sound server is still found
+class Testheim {
+ public:
+  Testheim();
+  Testheim(const Testheim&) = delete;
+  Testheim& operator=(const Testheim&) = delete;
+
+ private:
+  std::unique_ptr<QTemporaryDir> eigener_;  // when this process made it
+};
+
+}  // namespace testheim
