@@ -39,8 +39,12 @@ class AmStartBeginnen : public ::testing::EmptyTestEventListener {
 #if defined(__SANITIZE_ADDRESS__) || (defined(__has_feature) && __has_feature(address_sanitizer))
 // The web engine library (Qt's Chromium, not built with the sanitizer)
 // frees objects of its own with a size other than the one they were made
-// with; the check of that pair is off, every other check on.
-extern "C" const char* __asan_default_options() { return "new_delete_type_mismatch=0"; }
+// with; the check of that pair is off, every other check on. The locals
+// of a function that has returned stay poisoned, so that a slot still
+// writing into a test body that has ended is reported, not let pass.
+extern "C" const char* __asan_default_options() {
+  return "new_delete_type_mismatch=0:detect_stack_use_after_return=1";
+}
 // What the web engine and the system libraries under it keep until the
 // process ends is theirs.
 extern "C" const char* __lsan_default_suppressions() {
