@@ -105,7 +105,7 @@ QString OhneMitte(const QString& absatz, qsizetype bleibt) {
 // `absatz` in at most `zeilen` lines of `breite`: as it is where it fits,
 // else as much of its beginning and its end as fits.
 QStringList Gekuerzt(const QFont& font, const QString& absatz, int breite, qsizetype zeilen) {
-  QStringList ganz = wrapToWidth(font, absatz, breite);
+  const QStringList ganz = wrapToWidth(font, absatz, breite);
   if (ganz.size() <= zeilen) return ganz;
   qsizetype passt = 0, zuviel = absatz.size();
   while (zuviel - passt > 1) {
