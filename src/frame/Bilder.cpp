@@ -18,7 +18,6 @@
 namespace {
 
 // Colours of the program's pictures.
-const QColor kUmriss(70, 60, 50);
 const QColor kKarte(255, 252, 232);
 const QColor kKarteRand(120, 96, 60);
 const QColor kKopflinie(214, 40, 40);
