@@ -4,22 +4,39 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <functional>
 
 namespace platform {
 
-int pixelSizeToFitAll(const QFont& font, const QList<TextRoom>& texts, int height, int largest) {
+namespace {
+
+// The largest pixel size, at most `largest`, at which the font passes
+// `passt`; never below 6.
+int GroessteGroesse(QFont font, int largest, const std::function<bool(const QFontMetrics&)>& passt) {
   constexpr int kKleinste = 6;
-  QFont f = font;
   int groesse = std::max(largest, kKleinste);
   for (; groesse > kKleinste; --groesse) {
-    f.setPixelSize(groesse);
-    const QFontMetrics m(f);
+    font.setPixelSize(groesse);
+    if (passt(QFontMetrics(font))) break;
+  }
+  return groesse;
+}
+
+// The height a word-wrapping label `width` pixels wide lays `zeilen` out
+// in (line breaks LF).
+int Umbruchhoehe(const QFontMetrics& m, const QString& zeilen, int width) {
+  return m.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, zeilen).height();
+}
+
+}  // namespace
+
+int pixelSizeToFitAll(const QFont& font, const QList<TextRoom>& texts, int height, int largest) {
+  return GroessteGroesse(font, largest, [&](const QFontMetrics& m) {
     const bool passt = std::all_of(texts.begin(), texts.end(), [&](const TextRoom& t) {
       return m.horizontalAdvance(t.text) <= t.width;
     });
-    if (passt && (height <= 0 || m.height() <= height)) break;
-  }
-  return groesse;
+    return passt && (height <= 0 || m.height() <= height);
+  });
 }
 
 int pixelSizeToFit(const QFont& font, const QString& text, int width, int height, int largest) {
@@ -129,8 +146,7 @@ QString fitToBox(const QFont& font, const QString& text, int width, int height) 
   };
   // A line at a time from the paragraph before the last that has the most
   // (the earliest of equals), down to one line each.
-  while (m.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, alle().join(QLatin1Char('\n'))).height() >
-         height) {
+  while (Umbruchhoehe(m, alle().join(QLatin1Char('\n')), width) > height) {
     qsizetype k = -1;
     for (qsizetype i = 0; i + 1 < absaetze.size(); ++i)
       if (zeilen[i].size() > 1 && (k < 0 || zeilen[i].size() > zeilen[k].size())) k = i;
@@ -141,15 +157,8 @@ QString fitToBox(const QFont& font, const QString& text, int width, int height) 
 }
 
 int pixelSizeToFitWrapped(const QFont& font, const QString& text, int width, int height, int largest) {
-  constexpr int kKleinste = 6;
   const QString zeilen = Absaetze(text).join(QLatin1Char('\n'));
-  QFont f = font;
-  int groesse = std::max(largest, kKleinste);
-  for (; groesse > kKleinste; --groesse) {
-    f.setPixelSize(groesse);
-    if (QFontMetrics(f).boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, zeilen).height() <= height) break;
-  }
-  return groesse;
+  return GroessteGroesse(font, largest, [&](const QFontMetrics& m) { return Umbruchhoehe(m, zeilen, width) <= height; });
 }
 
 }  // namespace platform
