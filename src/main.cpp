@@ -2,6 +2,7 @@
 #include "frame/frmMDI.h"
 #include "platform/erstemalung.h"
 #include "platform/germanlocale.h"
+#include "platform/input.h"
 #include "platform/sound.h"
 #include "platform/webengine.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char* argv[]) {
   // of Qt and the web engine's controls, like the program.
   QApplication app(argc, argv);
   platform::installGerman(app);
+  platform::installInputRules(app);
   platform::SoundEffectsScope soundEffects;  // they end before the application does
   QApplication::setApplicationName(QStringLiteral("Tumbolin"));
   auto* hauptfenster = new frmMDI;

@@ -26,6 +26,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <deque>
+#include <functional>
 #include <gtest/gtest.h>
 #include <qpa/qwindowsysteminterface.h>
 
@@ -88,10 +89,48 @@ inline void Klicken(QWidget* w, QPoint stelle = {}) {
                                                QEvent::MouseButtonRelease);
 }
 
+// Handles events until the queued input has arrived, a minute at most.
+inline bool EingabeAngekommen() {
+  const QDeadlineTimer frist(60000);
+  while (QWindowSystemInterface::windowSystemEventsQueued() > 0) {
+    if (frist.hasExpired()) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  }
+  return true;
+}
+
+// Two clicks at the place of `w` (its middle when no place is given), the
+// second 100 ms after the first: a double click for Qt, wherever the second
+// press lands. The program has handled the first click when the second
+// comes, as it has in 100 ms; `dazwischen` looks at what it did. The clock
+// runs far beyond that of the clicks given without one, so that none of
+// them pairs with the first.
+inline void Doppelklicken(QWidget* w, QPoint stelle = {}, const std::function<void(QPoint)>& dazwischen = {}) {
+  Stelle s;
+  ASSERT_NO_FATAL_FAILURE(Finden(w, stelle, s));
+  static ulong zeit = 1000000000;
+  zeit += 100000;
+  QWindow* fenster = w->window()->windowHandle();
+  const auto klick = [&](ulong t) {
+    using Q = QWindowSystemInterface;
+    Q::handleMouseEvent<Q::AsynchronousDelivery>(fenster, t, s.lokal, s.global, Qt::LeftButton, Qt::LeftButton,
+                                                 QEvent::MouseButtonPress);
+    Q::handleMouseEvent<Q::AsynchronousDelivery>(fenster, t + 20, s.lokal, s.global, Qt::NoButton, Qt::LeftButton,
+                                                 QEvent::MouseButtonRelease);
+  };
+  klick(zeit);
+  ASSERT_TRUE(EingabeAngekommen());
+  if (dazwischen) ASSERT_NO_FATAL_FAILURE(dazwischen(s.lokal));
+  klick(zeit + 100);
+  ASSERT_TRUE(EingabeAngekommen());
+}
+
 // A key pressed and released in `fenster`, queued; it goes to the widget
-// that has the focus when it arrives.
-inline void Taste(QWidget* fenster, int taste, Qt::KeyboardModifiers mod = Qt::NoModifier, const QString& text = {}) {
+// that has the focus when it arrives. Tab carries its character, as the
+// window system gives it.
+inline void Taste(QWidget* fenster, int taste, Qt::KeyboardModifiers mod = Qt::NoModifier, QString text = {}) {
   ASSERT_NE(fenster->windowHandle(), nullptr) << "the window is not shown";
+  if (text.isEmpty() && taste == Qt::Key_Tab) text = QStringLiteral("\t");
   using Q = QWindowSystemInterface;
   Q::handleKeyEvent<Q::AsynchronousDelivery>(fenster->windowHandle(), QEvent::KeyPress, taste, mod, text);
   Q::handleKeyEvent<Q::AsynchronousDelivery>(fenster->windowHandle(), QEvent::KeyRelease, taste, mod, text);

@@ -6,6 +6,7 @@
 #include "frame/Startzustand.h"
 #include "kindprozess.h"
 #include "platform/germanlocale.h"
+#include "platform/input.h"
 #include "platform/paths.h"
 #include "platform/sound.h"
 #include "platform/webengine.h"
@@ -62,6 +63,7 @@ int main(int argc, char* argv[]) {
   // as in the program.
   platform::SoundEffectsScope sounds;
   platform::installGerman(app);
+  platform::installInputRules(app);
   platform::setProgramFolder(QStringLiteral(TUMBOLIN_PROGRAM_DIR));
   // A test's work in a fresh process of its own (kindprozess.h).
   if (const std::optional<int> kind = kindprozess::AusfuehrenFallsVerlangt(argc, argv)) return *kind;

@@ -7,6 +7,7 @@
 #include <QFontInfo>
 #include <QTemporaryDir>
 
+#include "fenstersystem_eingabe.h"
 #include "frame/Meldung.h"
 #include "meldung_helfer.h"
 #include "platform/twips.h"
@@ -171,15 +172,15 @@ TEST_F(Meldungsfenster, ATextTooLongForItsBoxShowsWholeInASmallerSize) {
 
 TEST_F(Meldungsfenster, NoticeClosesByNumberEnterAndEscapeAndTextTogglesBold) {
   const std::function<void(frmMeldung&)> schliessen[] = {
-      [](frmMeldung& f) { QTest::mouseDClick(f.lblNr, Qt::LeftButton); },
+      [](frmMeldung& f) { fenstersystem::Doppelklicken(f.lblNr); },
       [](frmMeldung&) { QTest::keyClick(fokus(), Qt::Key_Return); },
       [](frmMeldung&) { QTest::keyClick(fokus(), Qt::Key_Escape); },
   };
   for (const auto& zu : schliessen) {
     melden(QStringLiteral("Text"), 2, [&](frmMeldung& f) {
-      QTest::mouseDClick(f.lblMeldung, Qt::LeftButton);
+      fenstersystem::Doppelklicken(f.lblMeldung);
       EXPECT_TRUE(f.lblMeldung->font().bold());
-      QTest::mouseDClick(f.lblMeldung, Qt::LeftButton);
+      fenstersystem::Doppelklicken(f.lblMeldung);
       EXPECT_FALSE(f.lblMeldung->font().bold());
       QTest::keyClick(f.cmdfocus, Qt::Key_Space);  // the focus button does nothing
       EXPECT_FALSE(f.istEntladen());
@@ -205,7 +206,7 @@ TEST_F(Meldungsfenster, EachNoticeStartsFromTheDesign) {
   QPoint ort;
   melden(QStringLiteral("erste"), 4, [&](frmMeldung& f) {
     ort = f.pos();
-    QTest::mouseDClick(f.lblMeldung, Qt::LeftButton);
+    fenstersystem::Doppelklicken(f.lblMeldung);
     f.move(ort + QPoint(90, 60));
     f.cmdKenntnis->click();
   });
@@ -333,7 +334,7 @@ TEST_F(Meldungsfenster, HeightStates) {
         EXPECT_TRUE(inSicht(f.imgAntwort[IndexOben]));
 
         // a double click on the extra text: short state
-        QTest::mouseDClick(f.lblZusatztext, Qt::LeftButton);
+        fenstersystem::Doppelklicken(f.lblZusatztext);
         EXPECT_EQ(f.clientHoehe(), Kurzstufe);
 
         // mouse Oben: start state, Oben and every frame hidden, Oben keeps the focus
@@ -447,10 +448,10 @@ TEST_F(Meldungsfenster, QuestionLayoutTextAndDoubleClick) {
           EXPECT_EQ(f.lblZusatztext->geometry(), twipsRect(30, 2250, 5985, 750));
           EXPECT_EQ(sichtbareSymbole(f.imgMeldung), QList<int>{5});
           EXPECT_EQ(f.imgMeldung[5]->pos(), twipsPoint(195, 390));
-          QTest::mouseDClick(f.lblNachrichtentext, Qt::LeftButton);
+          fenstersystem::Doppelklicken(f.lblNachrichtentext);
           EXPECT_TRUE(f.lblNachrichtentext->font().bold());
           EXPECT_FALSE(f.lblNr->isVisibleTo(&f));
-          QTest::mouseDClick(f.lblNachrichtentext, Qt::LeftButton);
+          fenstersystem::Doppelklicken(f.lblNachrichtentext);
           EXPECT_FALSE(f.lblNachrichtentext->font().bold());
           EXPECT_TRUE(f.lblNr->isVisibleTo(&f));
           QTest::mouseClick(f.imgAntwort[IndexJa], Qt::LeftButton);
@@ -477,7 +478,7 @@ TEST_F(Meldungsfenster, NewQuestionStartsFromTheDesignAndAboutBoxShowsItsExtraTe
   fragen(
       1,
       [&](frmNachricht& f) {
-        QTest::mouseDClick(f.lblNachrichtentext, Qt::LeftButton);
+        fenstersystem::Doppelklicken(f.lblNachrichtentext);
         QTest::mouseClick(f.imgAntwort[IndexHilfe], Qt::LeftButton);
         QTest::mouseClick(f.imgAntwort[IndexJa], Qt::LeftButton);
       },

@@ -40,6 +40,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <functional>
 #include <algorithm>
 
 using namespace platform;
@@ -48,6 +49,15 @@ using O = Formatoption;
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
+
+// Runs a box's handler for getting the focus. Given by a click, the focus
+// comes before the press, which then puts the caret where it lands: the
+// handler runs at once. Given by Tab or by code, the handler runs after Qt
+// has finished giving it, so that what it selects stays selected.
+void NachFokus(Qt::FocusReason grund, QWidget* box, const std::function<void()>& handler) {
+  if (grund == Qt::MouseFocusReason) handler();
+  else QTimer::singleShot(0, box, handler);
+}
 
 const int registriert =
     RegistrierenFormular(QStringLiteral("frmKarteikarte"), [] { return static_cast<QWidget*>(new frmKarteikarte); });
@@ -572,8 +582,8 @@ bool frmKarteikarte::eventFilter(QObject* objekt, QEvent* ereignis) {
     const bool echt = grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason;
     const bool hinein = ereignis->type() == QEvent::FocusIn;
     if (echt && hinein && objekt == txtNr) txtNr_GotFocus();
-    if (echt && hinein && objekt == txtTitel) QTimer::singleShot(0, this, [this] { txtTitel_GotFocus(); });
-    if (echt && hinein && objekt == txtSpielregel) QTimer::singleShot(0, this, [this] { txtSpielregel_GotFocus(); });
+    if (echt && hinein && objekt == txtTitel) NachFokus(grund, txtTitel, [this] { txtTitel_GotFocus(); });
+    if (echt && hinein && objekt == txtSpielregel) NachFokus(grund, txtSpielregel, [this] { txtSpielregel_GotFocus(); });
     if (echt && !hinein && objekt == txtSpielregel) txtSpielregel_LostFocus();
   }
   if (objekt == txtSpielregel->viewport() && ereignis->type() == QEvent::MouseButtonDblClick) {
@@ -583,7 +593,7 @@ bool frmKarteikarte::eventFilter(QObject* objekt, QEvent* ereignis) {
   auto* box = qobject_cast<VbTextBox*>(objekt);
   if (box && (box == txtKartenbreite || box == txtKartenhoehe)) {
     if (ereignis->type() == QEvent::FocusIn) {
-      QTimer::singleShot(0, box, [box] { MarkierenText(box); });
+      NachFokus(static_cast<QFocusEvent*>(ereignis)->reason(), box, [box] { MarkierenText(box); });
     } else if (ereignis->type() == QEvent::KeyPress) {
       auto* taste = static_cast<QKeyEvent*>(ereignis);
       if (taste->text() == QLatin1String(",")) {

@@ -4,12 +4,21 @@
 
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QWheelEvent>
 
 namespace platform {
 
 VbComboBox::VbComboBox(QWidget* parent, bool editableText) : QComboBox(parent) {
   setEditable(editableText);
   setInsertPolicy(QComboBox::NoInsert);
+  // The wheel neither gives the focus nor, without it, turns the list.
+  setFocusPolicy(Qt::StrongFocus);
+  if (editableText) {
+    setCompleter(nullptr);
+    // Qt would choose the row whose text was typed when the text box loses
+    // the focus or takes Return; only a pick from the list chooses a row.
+    disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
+  }
   // A user's pick, also of the row already selected.
   connect(this, &QComboBox::activated, this, [this](int) {
     if (!fromCode_) emit Click();
@@ -17,6 +26,15 @@ VbComboBox::VbComboBox(QWidget* parent, bool editableText) : QComboBox(parent) {
   if (editableText) {
     connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString&) { emit Change(); });
   }
+}
+
+void VbComboBox::wheelEvent(QWheelEvent* e) {
+  // Without the focus the wheel goes on to what lies behind the list.
+  if (!hasFocus()) {
+    e->ignore();
+    return;
+  }
+  QComboBox::wheelEvent(e);
 }
 
 int VbComboBox::listIndex() const {
@@ -136,6 +154,7 @@ void VbTextBox::setText(const QString& text) {
 }
 
 VbTextArea::VbTextArea(QWidget* parent) : QPlainTextEdit(parent) {
+  setTabChangesFocus(true);
   connect(this, &QPlainTextEdit::textChanged, this, [this] {
     if (!fromCode_) emit Change();
   });

@@ -9,6 +9,11 @@
 //  - a check box's value set from code runs Click when the value changes;
 //  - text put into a text box, or into a list with editable text, runs
 //    Change every time.
+// The user changes a list's row only by choosing one: the wheel turns a
+// list only while it has the focus, and a list with editable text keeps
+// what is typed into it as typed (no completion from the rows, no row
+// chosen when the focus leaves it). Tab leaves a text box of several lines
+// as it leaves every other control.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -43,6 +48,9 @@ class VbComboBox : public QComboBox {
  signals:
   void Click();
   void Change();
+
+ protected:
+  void wheelEvent(QWheelEvent* e) override;
 
  private:
   bool fromCode_ = false;
