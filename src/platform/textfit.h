@@ -37,11 +37,12 @@ QStringList wrapToWidth(const QFont& font, const QString& text, int width);
 // `text` wrapped to `width` pixels (wrapToWidth), the lines joined by CR LF,
 // in no more lines than `height` pixels hold where that can be. Where
 // there are more, the paragraphs before the last give up lines, the one of
-// the most lines first (the earliest of equals), down to one line each:
-// each keeps as much of its beginning and its end as fits around " ... ",
-// a path whole folders where they lie near the cut. The last paragraph (a
-// notice's reason) always stays whole, so the text can still need more
-// room than the box has: pixelSizeToFitWrapped tells the size it fits in.
+// the most lines first (the earliest of equals), down to one line each (a
+// few where the box is narrower than " ... "): each keeps as much of its
+// beginning and its end as fits around " ... ", a path whole folders where
+// they lie near the cut. The last paragraph (a notice's reason) always
+// stays whole, so the text can still need more room than the box has:
+// pixelSizeToFitWrapped tells the size it fits in.
 QString fitToBox(const QFont& font, const QString& text, int width, int height);
 
 // The largest pixel size, at most `largest`, at which a word-wrapping
