@@ -254,6 +254,29 @@ TEST(Textanpassung, FittingEndsInEveryBoxAndTheReasonStaysWhole) {
       }
 }
 
+// A path of characters outside the BMP is broken and cut between its
+// characters, never between the two halves of one: at its folders and,
+// without any, anywhere.
+TEST(Textanpassung, APathOfCharactersOutsideTheBmpStaysValidUtf16) {
+  const QFont schrift = platform::windowFont();
+  const QString wuerfel = QString::fromUtf8("\U0001F3B2");
+  QString ordner = QStringLiteral("/home");
+  for (int i = 1; i <= 12; ++i) ordner += "/" + QString(i % 2, 'x') + wuerfel.repeated(10 + i);
+  for (const QString& pfad : {ordner, "/x" + wuerfel.repeated(200)})
+    for (const int breite : {0, 1, 12, 40, 317}) {
+      SCOPED_TRACE(QStringLiteral("%1 px, a path of %2 units").arg(breite).arg(pfad.size()).toStdString());
+      for (const QString& z : platform::wrapToWidth(schrift, pfad, breite))
+        EXPECT_TRUE(z.isValidUtf16()) << z.toStdString();
+      for (const int hoehe : {13, 85}) {
+        const QString passend =
+            platform::fitToBox(schrift, "Den Browser kann ich nicht starten:\r\n" + pfad + "\r\nDie Datei fehlt.",
+                               breite, hoehe);
+        EXPECT_TRUE(passend.isValidUtf16()) << passend.toStdString();
+        if (breite == 317) EXPECT_TRUE(passend.contains("...")) << passend.toStdString();
+      }
+    }
+}
+
 // --- The windows --------------------------------------------------------------------------
 
 namespace {

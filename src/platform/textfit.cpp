@@ -56,13 +56,20 @@ QStringList Absaetze(const QString& text) {
   return text.split(umbruch);
 }
 
+// The position after the character at `i` of `text`: a character outside
+// the BMP takes two UTF-16 units, and neither is cut from the other.
+qsizetype NachZeichen(const QString& text, qsizetype i) {
+  const bool paar = i + 1 < text.size() && text[i].isHighSurrogate() && text[i + 1].isLowSurrogate();
+  return paar ? i + 2 : i + 1;
+}
+
 // A word wider than the line, in pieces that fit: each as long as fits,
-// ending after its last "/" where there is one.
+// at least one character, ending after its last "/" where there is one.
 QStringList zerlegen(const QFontMetrics& m, QString wort, int breite) {
   QStringList teile;
-  while (m.horizontalAdvance(wort) > breite && wort.size() > 1) {
-    qsizetype n = 1;
-    while (n < wort.size() && m.horizontalAdvance(wort.left(n + 1)) <= breite) ++n;
+  while (m.horizontalAdvance(wort) > breite && NachZeichen(wort, 0) < wort.size()) {
+    qsizetype n = NachZeichen(wort, 0);
+    while (n < wort.size() && m.horizontalAdvance(wort.left(NachZeichen(wort, n))) <= breite) n = NachZeichen(wort, n);
     const qsizetype schraeg = wort.lastIndexOf(QLatin1Char('/'), n - 1);
     if (schraeg > 0) n = schraeg + 1;
     teile << wort.left(n);
@@ -106,11 +113,14 @@ namespace {
 // `absatz` less its middle: `bleibt` characters of it around " ... ". A
 // path gives up whole folders where that keeps two thirds of them at
 // least: its beginning then ends after a "/" and its end starts at one.
-// Else half comes from its beginning and half from its end.
+// Else half comes from its beginning and half from its end, a character
+// outside the BMP whole or not at all.
 QString OhneMitte(const QString& absatz, qsizetype bleibt) {
   const QLatin1Char schraeg('/');
   qsizetype vorn = bleibt / 2;
   qsizetype hinten = bleibt - vorn;
+  if (vorn > 0 && absatz[vorn - 1].isHighSurrogate()) --vorn;
+  if (hinten > 0 && absatz[absatz.size() - hinten].isLowSurrogate()) --hinten;
   // The characters kept by the best cut at whole folders so far.
   qsizetype ordnerZeichen = 0;
   for (qsizetype i = absatz.indexOf(schraeg); i >= 0 && i < bleibt; i = absatz.indexOf(schraeg, i + 1)) {
