@@ -3,8 +3,8 @@
 # make install - the same without starting it
 # make test - installs what the program and the tests need, builds both
 #             and runs every test headless
-# make bench - builds and runs the benchmark of the start-up and the game
-#              database
+# make bench - builds and runs the benchmark of the start-up, the game
+#              database and the fitting of a notice's text
 #
 # They install missing Debian packages with apt-get (as root, or through
 # sudo) and leave apt alone when everything is there.

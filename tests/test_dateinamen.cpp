@@ -67,6 +67,34 @@ TEST(Dateinamen, ListEntryToCardFile) {
   EXPECT_EQ(DateiAusListeneintrag("M 03-11 : Wer : Wie", "/k").eintrag, "M 03-11 Wer Wie.tmb");
 }
 
+// An entry whose full name is too long for a save finds the card under the
+// name a save cuts it to in whatever case its letters are, also beside a
+// card an earlier version saved under the full name.
+TEST(Dateinamen, ATooLongEntryFindsItsShortenedCardInAnyCase) {
+  QString titel;  // "M 03-11 " and 241 characters: 253 bytes with ".tmb"
+  while (titel.size() < 241) titel += "Blinde Kuh ";
+  titel.truncate(241);
+  const QString voll = "M 03-11 " + titel;
+  const QString gekuerzt = KuerzenKartenname(voll);
+  ASSERT_LT(gekuerzt.size(), voll.size());
+  const struct {
+    QString name;  // of the shortened card
+    bool alteKarte;
+  } faelle[] = {{gekuerzt.toUpper() + ".TMB", true}, {gekuerzt.toLower() + ".tmb", false}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name.toStdString());
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath("M 03 Zeitungen"));
+    const QString ordner = dir.filePath("M 03 Zeitungen/");
+    for (const QString& name : f.alteKarte ? QStringList{f.name, voll + ".tmb"} : QStringList{f.name}) {
+      QFile datei(ordner + name);
+      ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(DateiAusListeneintrag("M 03-11 : " + titel, dir.path()).pfad.toStdString(),
+              (ordner + f.name).toStdString());
+  }
+}
+
 TEST(Dateinamen, FileExistsAndShortenedPath) {
   QTemporaryDir dir;
   QFile f(dir.filePath("karte.tmb"));

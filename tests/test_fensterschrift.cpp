@@ -37,6 +37,8 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 using platform::FormIfLoaded;
 using platform::TextRoom;
 
@@ -220,6 +222,59 @@ TEST(Textanpassung, APathGivesUpItsMiddleAndTheReasonStaysWhole) {
     EXPECT_EQ(!passend.contains(" ... "), f.ganz) << passend.toStdString();
     if (f.ordner) EXPECT_TRUE(passend.contains("/ ... /")) << passend.toStdString();
   }
+}
+
+// However narrow or low the box, fitting ends: the reason stays whole and
+// the paragraphs before it take as few lines as they can where the box
+// holds no more, the fewer of their own and those of " ... ".
+TEST(Textanpassung, FittingEndsInEveryBoxAndTheReasonStaysWhole) {
+  const QFont schrift = platform::windowFont();
+  const QString pfad = QStringLiteral("/home/anna/Gruppenspiele der Jugendgruppe/Tumbolin-Designer/Tumbolin/"
+                                      "tumbolin-webengine.so");
+  const QString texte[] = {
+      QStringLiteral("ab cd\r\nz"),
+      QStringLiteral("Den Browser kann ich nicht starten:\r\n") + pfad + QStringLiteral("\r\nDie Datei fehlt."),
+  };
+  for (const QString& text : texte)
+    for (const int breite : {0, 1, 12, 40, 317})
+      for (const int hoehe : {0, 13, 85}) {
+        SCOPED_TRACE(QStringLiteral("%1 x %2: %3").arg(breite).arg(hoehe).arg(text.left(5)).toStdString());
+        const QString passend = platform::fitToBox(schrift, text, breite, hoehe);
+        const QStringList zeilen = passend.split("\r\n");
+        const QStringList absaetze = text.split("\r\n");
+        const QStringList grund = platform::wrapToWidth(schrift, absaetze.last(), breite);
+        ASSERT_GE(zeilen.size(), grund.size() + absaetze.size() - 1) << passend.toStdString();
+        EXPECT_TRUE(zeilen.mid(zeilen.size() - grund.size()) == grund) << passend.toStdString();
+        if (platform::pixelSizeToFitWrapped(schrift, passend, breite, hoehe, 11) == 11) continue;
+        qsizetype wenigste = 0;
+        for (const QString& a : absaetze.mid(0, absaetze.size() - 1))
+          wenigste += std::min(platform::wrapToWidth(schrift, a, breite).size(),
+                               platform::wrapToWidth(schrift, " ... ", breite).size());
+        EXPECT_EQ(zeilen.size() - grund.size(), wenigste) << passend.toStdString();
+      }
+}
+
+// A path of characters outside the BMP is broken and cut between its
+// characters, never between the two halves of one: at its folders and,
+// without any, anywhere.
+TEST(Textanpassung, APathOfCharactersOutsideTheBmpStaysValidUtf16) {
+  const QFont schrift = platform::windowFont();
+  const QString wuerfel = QString::fromUtf8("\U0001F3B2");
+  QString ordner = QStringLiteral("/home");
+  for (int i = 1; i <= 12; ++i) ordner += "/" + QString(i % 2, 'x') + wuerfel.repeated(10 + i);
+  for (const QString& pfad : {ordner, "/x" + wuerfel.repeated(200)})
+    for (const int breite : {0, 1, 12, 40, 317}) {
+      SCOPED_TRACE(QStringLiteral("%1 px, a path of %2 units").arg(breite).arg(pfad.size()).toStdString());
+      for (const QString& z : platform::wrapToWidth(schrift, pfad, breite))
+        EXPECT_TRUE(z.isValidUtf16()) << z.toStdString();
+      for (const int hoehe : {13, 85}) {
+        const QString passend =
+            platform::fitToBox(schrift, "Den Browser kann ich nicht starten:\r\n" + pfad + "\r\nDie Datei fehlt.",
+                               breite, hoehe);
+        EXPECT_TRUE(passend.isValidUtf16()) << passend.toStdString();
+        if (breite == 317) EXPECT_TRUE(passend.contains("...")) << passend.toStdString();
+      }
+    }
 }
 
 // --- The windows --------------------------------------------------------------------------

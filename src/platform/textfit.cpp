@@ -56,13 +56,20 @@ QStringList Absaetze(const QString& text) {
   return text.split(umbruch);
 }
 
+// The position after the character at `i` of `text`: a character outside
+// the BMP takes two UTF-16 units, and neither is cut from the other.
+qsizetype NachZeichen(const QString& text, qsizetype i) {
+  const bool paar = i + 1 < text.size() && text[i].isHighSurrogate() && text[i + 1].isLowSurrogate();
+  return paar ? i + 2 : i + 1;
+}
+
 // A word wider than the line, in pieces that fit: each as long as fits,
-// ending after its last "/" where there is one.
+// at least one character, ending after its last "/" where there is one.
 QStringList zerlegen(const QFontMetrics& m, QString wort, int breite) {
   QStringList teile;
-  while (m.horizontalAdvance(wort) > breite && wort.size() > 1) {
-    qsizetype n = 1;
-    while (n < wort.size() && m.horizontalAdvance(wort.left(n + 1)) <= breite) ++n;
+  while (m.horizontalAdvance(wort) > breite && NachZeichen(wort, 0) < wort.size()) {
+    qsizetype n = NachZeichen(wort, 0);
+    while (n < wort.size() && m.horizontalAdvance(wort.left(NachZeichen(wort, n))) <= breite) n = NachZeichen(wort, n);
     const qsizetype schraeg = wort.lastIndexOf(QLatin1Char('/'), n - 1);
     if (schraeg > 0) n = schraeg + 1;
     teile << wort.left(n);
@@ -106,30 +113,67 @@ namespace {
 // `absatz` less its middle: `bleibt` characters of it around " ... ". A
 // path gives up whole folders where that keeps two thirds of them at
 // least: its beginning then ends after a "/" and its end starts at one.
-// Else half comes from its beginning and half from its end.
+// Else half comes from its beginning and half from its end, a character
+// outside the BMP whole or not at all.
 QString OhneMitte(const QString& absatz, qsizetype bleibt) {
   const QLatin1Char schraeg('/');
-  qsizetype vorn = bleibt / 2, hinten = bleibt - vorn, ordner = 0;
+  qsizetype vorn = bleibt / 2;
+  qsizetype hinten = bleibt - vorn;
+  if (vorn > 0 && absatz[vorn - 1].isHighSurrogate()) --vorn;
+  if (hinten > 0 && absatz[absatz.size() - hinten].isLowSurrogate()) --hinten;
+  // The characters kept by the best cut at whole folders so far.
+  qsizetype ordnerZeichen = 0;
   for (qsizetype i = absatz.indexOf(schraeg); i >= 0 && i < bleibt; i = absatz.indexOf(schraeg, i + 1)) {
     const qsizetype j = absatz.indexOf(schraeg, std::max(absatz.size() - (bleibt - i - 1), i + 1));
-    if (j < 0 || i + 1 + absatz.size() - j < ordner) continue;
-    ordner = i + 1 + absatz.size() - j;
-    if (3 * ordner >= 2 * bleibt) vorn = i + 1, hinten = absatz.size() - j;
+    if (j < 0 || i + 1 + absatz.size() - j < ordnerZeichen) continue;
+    ordnerZeichen = i + 1 + absatz.size() - j;
+    if (3 * ordnerZeichen >= 2 * bleibt) {
+      vorn = i + 1;
+      hinten = absatz.size() - j;
+    }
   }
   return absatz.left(vorn) + QStringLiteral(" ... ") + absatz.right(hinten);
 }
 
-// `absatz` in at most `zeilen` lines of `breite`: as it is where it fits,
-// else as much of its beginning and its end as fits.
-QStringList Gekuerzt(const QFont& font, const QString& absatz, int breite, qsizetype zeilen) {
-  const QStringList ganz = wrapToWidth(font, absatz, breite);
+// The fewest lines of `breite` that `absatz`, in the lines `ganz` as it
+// is, can be shortened to: those of " ... " alone, which is one unless the
+// box is narrower than that, and never more than it has whole.
+qsizetype WenigsteZeilen(const QFont& font, const QString& absatz, const QStringList& ganz, int breite) {
+  return std::min(ganz.size(), wrapToWidth(font, OhneMitte(absatz, 0), breite).size());
+}
+
+// `absatz`, in the lines `ganz` as it is, in at most `zeilen` lines of
+// `breite`: as it is where it fits, else as much of its beginning and its
+// end as fits. Where no shortening fits that many lines, the fewest lines
+// it can take (WenigsteZeilen).
+QStringList Gekuerzt(const QFont& font, const QString& absatz, const QStringList& ganz, int breite,
+                     qsizetype zeilen) {
   if (ganz.size() <= zeilen) return ganz;
-  qsizetype passt = 0, zuviel = absatz.size();
+  const QStringList ohneAlles = wrapToWidth(font, OhneMitte(absatz, 0), breite);
+  if (ohneAlles.size() >= ganz.size()) return ganz;
+  if (ohneAlles.size() > zeilen) return ohneAlles;
+  // The most characters that fit, searched between none, which fit, and
+  // all, which do not: each step wraps about as many characters as it tries.
+  qsizetype passt = 0;
+  qsizetype zuviel = absatz.size();
   while (zuviel - passt > 1) {
     const qsizetype mitte = (passt + zuviel) / 2;
-    (wrapToWidth(font, OhneMitte(absatz, mitte), breite).size() <= zeilen ? passt : zuviel) = mitte;
+    if (wrapToWidth(font, OhneMitte(absatz, mitte), breite).size() <= zeilen) {
+      passt = mitte;
+    } else {
+      zuviel = mitte;
+    }
   }
   return wrapToWidth(font, OhneMitte(absatz, passt), breite);
+}
+
+// How many lines a word-wrapping label `height` pixels high holds: the
+// height of one line and what each further line adds.
+qsizetype Zeilenplatz(const QFontMetrics& m, int width, int height) {
+  const int eine = Umbruchhoehe(m, QString(), width);
+  const int jede = Umbruchhoehe(m, QStringLiteral("\n"), width) - eine;
+  if (eine > height) return 0;
+  return jede > 0 ? 1 + (height - eine) / jede : 1;
 }
 
 }  // namespace
@@ -137,21 +181,45 @@ QStringList Gekuerzt(const QFont& font, const QString& absatz, int breite, qsize
 QString fitToBox(const QFont& font, const QString& text, int width, int height) {
   const QFontMetrics m(font);
   const QStringList absaetze = Absaetze(text);
-  QList<QStringList> zeilen;
-  for (const QString& a : absaetze) zeilen << wrapToWidth(font, a, width);
+  QList<QStringList> ganz;
+  for (const QString& a : absaetze) ganz << wrapToWidth(font, a, width);
+  QList<QStringList> zeilen = ganz;
   const auto alle = [&] {
     QStringList z;
     for (const QStringList& a : zeilen) z << a;
     return z;
   };
-  // A line at a time from the paragraph before the last that has the most
-  // (the earliest of equals), down to one line each.
-  while (Umbruchhoehe(m, alle().join(QLatin1Char('\n')), width) > height) {
-    qsizetype k = -1;
-    for (qsizetype i = 0; i + 1 < absaetze.size(); ++i)
-      if (zeilen[i].size() > 1 && (k < 0 || zeilen[i].size() > zeilen[k].size())) k = i;
-    if (k < 0) break;
-    zeilen[k] = Gekuerzt(font, absaetze[k], width, zeilen[k].size() - 1);
+  if (Umbruchhoehe(m, alle().join(QLatin1Char('\n')), width) <= height) return alle().join(QStringLiteral("\r\n"));
+  // The lines each paragraph keeps, and the fewest it can keep; the last
+  // one keeps all of its lines.
+  QList<qsizetype> behalten;
+  QList<qsizetype> wenigste;
+  for (qsizetype i = 0; i < absaetze.size(); ++i) {
+    behalten << ganz[i].size();
+    wenigste << (i + 1 < absaetze.size() ? WenigsteZeilen(font, absaetze[i], ganz[i], width) : ganz[i].size());
+  }
+  // The lines the box holds, as high as the font's own; where they come
+  // out higher (a character from a taller font), a line fewer each round.
+  qsizetype platz = Zeilenplatz(m, width, height);
+  for (;;) {
+    // A line at a time from the paragraph before the last that keeps the
+    // most (the earliest of equals), down to the fewest it can keep. Then
+    // each paragraph that gives up lines is shortened to them in one go.
+    qsizetype summe = 0;
+    for (const qsizetype n : behalten) summe += n;
+    while (summe > platz) {
+      qsizetype k = -1;
+      for (qsizetype i = 0; i + 1 < absaetze.size(); ++i)
+        if (behalten[i] > wenigste[i] && (k < 0 || behalten[i] > behalten[k])) k = i;
+      if (k < 0) break;
+      --behalten[k];
+      --summe;
+    }
+    for (qsizetype i = 0; i < absaetze.size(); ++i)
+      if (zeilen[i].size() > behalten[i]) zeilen[i] = Gekuerzt(font, absaetze[i], ganz[i], width, behalten[i]);
+    // Done where it fits or where no paragraph has a line left to give.
+    if (summe > platz || Umbruchhoehe(m, alle().join(QLatin1Char('\n')), width) <= height) break;
+    platz = summe - 1;
   }
   return alle().join(QStringLiteral("\r\n"));
 }

@@ -30,18 +30,21 @@ QFont fontToFit(QFont font, const QString& text, int width, int height, int larg
 
 // The lines in which a word-wrapping label `width` pixels wide shows `text`
 // (line breaks CR LF or LF) in `font`: broken at blanks, and a word wider
-// than the label (a file path) after a "/" or, where none helps, anywhere,
-// so that no line is wider than the label.
+// than the label (a file path) after a "/" or, where none helps, between
+// any two characters, so that no line is wider than the label where a
+// character fits in it.
 QStringList wrapToWidth(const QFont& font, const QString& text, int width);
 
 // `text` wrapped to `width` pixels (wrapToWidth), the lines joined by CR LF,
 // in no more lines than `height` pixels hold where that can be. Where
 // there are more, the paragraphs before the last give up lines, the one of
-// the most lines first (the earliest of equals), down to one line each:
-// each keeps as much of its beginning and its end as fits around " ... ",
-// a path whole folders where they lie near the cut. The last paragraph (a
-// notice's reason) always stays whole, so the text can still need more
-// room than the box has: pixelSizeToFitWrapped tells the size it fits in.
+// the most lines first (the earliest of equals), down to one line each (a
+// few where the box is narrower than " ... "): each keeps as much of its
+// beginning and its end as fits around " ... ", a path whole folders where
+// they lie near the cut, and no character is cut in two. The last
+// paragraph (a notice's reason) always stays whole, so the text can still
+// need more room than the box has: pixelSizeToFitWrapped tells the size it
+// fits in.
 QString fitToBox(const QFont& font, const QString& text, int width, int height);
 
 // The largest pixel size, at most `largest`, at which a word-wrapping

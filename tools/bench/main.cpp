@@ -24,11 +24,19 @@
 // The start-up row starts the built program and a bare Qt Widgets main
 // window (leeres-fenster), in turns, each to its main window's first paint
 // (platform/erstemalung.h), with its memory then.
+//
+// The last row fits the text of the notice that the web engine module
+// does not load into the notice's box, with a module path of 4 096
+// characters (the longest a path can be) and a reason of five lines,
+// beside the floor: one wrap of that path to the box's width.
 
 #include "card/frmKarteikarte.h"
+#include "frame/Bildknopf.h"
 #include "frame/Kindfenster.h"
 #include "frame/Nachbarn.h"
+#include "frame/frmBrowser.h"
 #include "frame/frmMDI.h"
+#include "frame/frmMeldung.h"
 #include "games/Daten.h"
 #include "games/frmSpielesuche.h"
 #include "platform/controls.h"
@@ -36,6 +44,8 @@
 #include "platform/modal.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
+#include "platform/textfit.h"
+#include "platform/twips.h"
 #include "platform/webengine.h"
 #include "sheets/Blattfenster.h"
 #include "shared/Variablen.h"
@@ -304,6 +314,38 @@ int AusfuehrenJob(const QString& name, const QString& ordner) {
               gelesen[1], gelesen[2]);
   std::fflush(stdout);
   std::_Exit(0);
+}
+
+// --- The module notice's text ---------------------------------------------------------------
+
+// The time of fitting the module notice's text, with a module path of
+// 4 096 characters and a reason of five lines, and of one wrap of the path
+// to the notice's width (the floor), in ms: medians of that many runs of
+// each, in turns.
+std::pair<double, double> MessenModulmeldung(int laeufe) {
+  constexpr int kPfadlaenge = 4096;
+  // Folders up to about 100 characters short of it, then one of "z" as
+  // long as the module's file name leaves.
+  QString ordner = QStringLiteral("/home/anna");
+  for (int i = 1; ordner.size() < kPfadlaenge - 100; ++i)
+    ordner += QStringLiteral("/Gruppenspiele %1 der Jugendgruppe").arg(i);
+  ordner += QStringLiteral("/z");
+  platform::setProgramFolder(ordner);
+  ordner += QString(kPfadlaenge - platform::webEngineModulePath().size(), QLatin1Char('z'));
+  platform::setProgramFolder(ordner);
+  const QString pfad = platform::webEngineModulePath();
+  const QString grund = QStringLiteral(
+      "Die Datei lässt sich nicht laden: Die Metadaten des Plugins 'tumbolin-webengine.so' konnten nicht bestimmt "
+      "werden: 'tumbolin-webengine.so' ist keine gültige ELF-Objektdatei (Datei zu kurz) und noch ein Grund dazu, "
+      "der so lang ist, dass er zwei weitere Zeilen füllt, bis zum Ende der Meldung.");
+  const int breite = platform::twipsToPixels(frmMeldung::kBreite - 300);
+  std::vector<double> anpassen, umbrechen;
+  for (int i = 0; i < laeufe; ++i) {
+    anpassen.push_back(Millisekunden([&] { BrowserFehltText(grund); }));
+    umbrechen.push_back(Millisekunden([&] { platform::wrapToWidth(Meldungsschrift(), pfad, breite); }));
+  }
+  platform::setProgramFolder(QString());
+  return {Median(anpassen), Median(umbrechen)};
 }
 
 // --- The driver ---------------------------------------------------------------------------------
@@ -589,6 +631,16 @@ int Treiber(const QList<int>& groessen, int laeufeVorgabe, bool behalten) {
   const auto erfuellt = [](double f) { return f <= 2 ? "met" : "NOT met"; };
   std::printf("| the program / the bare window (goal ≤ 2×) | %.2f× %s | %.2f× %s | %.2f× %s |\n", zeitfaktor,
               erfuellt(zeitfaktor), rssfaktor, erfuellt(rssfaktor), spitzefaktor, erfuellt(spitzefaktor));
+
+  // The module notice's text, fitted into its box.
+  const auto [anpassen, umbrechen] = MessenModulmeldung(starts);
+  const double umbrueche = umbrechen > 0 ? anpassen / umbrechen : 0;
+  std::printf("\n| module notice, path of 4 096 characters, reason of five lines (%d runs each, in turns) | time | "
+              "floor: one wrap of the path | fit / wrap (goal ≤ 24) |\n",
+              starts);
+  std::printf("|---|---|---|---|\n");
+  std::printf("| fit the text into the notice's box | %s | %s | %.1f× %s |\n", qPrintable(Zeit(anpassen)),
+              qPrintable(Zeit(umbrechen)), umbrueche, umbrueche <= 24 ? "met" : "NOT met");
   return 0;
 }
 
