@@ -105,6 +105,7 @@ TEST(Testheim, AHomeIsMadeInTheFirstOfTheFoldersThatTakesOne) {
   const std::unique_ptr<QTemporaryDir> heim = testheim::Anlegen({QString(), o.fehlt, o.datei, o.ordner});
   ASSERT_NE(heim, nullptr);
   EXPECT_EQ(QFileInfo(heim->path()).path(), o.ordner);
+  EXPECT_TRUE(testheim::IstTestheim(heim->path()));
   EXPECT_EQ(testheim::Anlegen({QString(), o.fehlt, o.datei}), nullptr);
   EXPECT_EQ(o.Inhalt().toStdString(), "datei ordner");
 }
@@ -144,6 +145,24 @@ TEST(Testheim, TheHomeIsMadeInTmpdirWhereItCanBeElseInTmp) {
     EXPECT_TRUE(heim.startsWith(fall.ordner + "/tumbolin-testheim-")) << heim.toStdString();
     EXPECT_EQ(Wert(orte, QStringLiteral("TMPDIR")).toStdString(), fall.ordner.toStdString());
     EXPECT_FALSE(QFileInfo::exists(heim)) << "removed when the child ended";
+  }
+}
+
+// A folder handed on that no test binary made is left alone: the root
+// folder, a user's folder with a home/ in it, or one only named so.
+TEST(Testheim, OnlyAHomeATestBinaryMadeIsTakenOver) {
+  const Ordner o;
+  const QString benannt = o.tmp.filePath(QStringLiteral("tumbolin-testheim-abcdef"));
+  ASSERT_TRUE(QDir().mkpath(o.ordner + "/home") && QDir().mkpath(benannt + "/home"));
+  for (const QString& gegeben : {QStringLiteral("/"), o.ordner, benannt}) {
+    SCOPED_TRACE(gegeben.toStdString());
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QString::fromUtf8(testheim::kVariable), gegeben);
+    const QStringList orte = KindOrte(umgebung);
+    ASSERT_FALSE(orte.isEmpty());
+    const QString heim = Heim(orte);
+    EXPECT_TRUE(heim.startsWith(QDir::tempPath() + "/tumbolin-testheim-")) << heim.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(heim)) << "its own, removed when the child ended";
   }
 }
 

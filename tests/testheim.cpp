@@ -24,6 +24,7 @@ void TonserverBehalten() {
 }
 
 const QString kName = QStringLiteral("tumbolin-testheim-");
+const QString kMarke = QStringLiteral("testheim");
 
 }  // namespace
 
@@ -41,14 +42,21 @@ std::unique_ptr<QTemporaryDir> Anlegen(const QStringList& orte) {
     const QString ordner = QFileInfo(ort).canonicalFilePath();
     if (ordner.isEmpty() || !QFileInfo(ordner).isDir()) continue;
     auto heim = std::make_unique<QTemporaryDir>(ordner + '/' + kName + QStringLiteral("XXXXXX"));
-    if (heim->isValid() && QDir(heim->path()).mkdir(QStringLiteral("home"))) return heim;
+    QFile marke(heim->filePath(kMarke));
+    if (heim->isValid() && QDir(heim->path()).mkdir(QStringLiteral("home")) && marke.open(QIODevice::NewOnly))
+      return heim;
   }
   return nullptr;
 }
 
+bool IstTestheim(const QString& ordner) {
+  return QFileInfo(ordner).fileName().startsWith(kName) && QFileInfo(ordner + '/' + kMarke).isFile() &&
+         QFileInfo(ordner + QStringLiteral("/home")).isDir();
+}
+
 Testheim::Testheim(const QStringList& orte) {
   QString ordner = qEnvironmentVariable(kVariable);
-  if (ordner.isEmpty() || !QFileInfo(ordner + QStringLiteral("/home")).isDir()) {
+  if (!IstTestheim(ordner)) {
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) TonserverBehalten();
     eigener_ = Anlegen(orte);
     if (!eigener_)
