@@ -23,18 +23,49 @@ void TonserverBehalten() {
   if (QFileInfo::exists(socket)) Setzen("PULSE_SERVER", QStringLiteral("unix:") + socket);
 }
 
+const QString kName = QStringLiteral("tumbolin-testheim-");
+const QString kMarke = QStringLiteral("testheim");
+
 }  // namespace
 
-Testheim::Testheim() {
+QStringList Orte() {
+  QStringList orte = {qEnvironmentVariable("TMPDIR"), QStringLiteral("/tmp")};
+  orte.removeAll(QString());
+  orte.removeDuplicates();
+  return orte;
+}
+
+std::unique_ptr<QTemporaryDir> Anlegen(const QStringList& orte) {
+  for (const QString& ort : orte) {
+    // Only a folder that is there: a name of nothing gives an empty one,
+    // which would put the home in "/".
+    const QString ordner = QFileInfo(ort).canonicalFilePath();
+    if (ordner.isEmpty() || !QFileInfo(ordner).isDir()) continue;
+    auto heim = std::make_unique<QTemporaryDir>(ordner + '/' + kName + QStringLiteral("XXXXXX"));
+    QFile marke(heim->filePath(kMarke));
+    if (heim->isValid() && QDir(heim->path()).mkdir(QStringLiteral("home")) && marke.open(QIODevice::NewOnly))
+      return heim;
+  }
+  return nullptr;
+}
+
+bool IstTestheim(const QString& ordner) {
+  return QFileInfo(ordner).fileName().startsWith(kName) && QFileInfo(ordner + '/' + kMarke).isFile() &&
+         QFileInfo(ordner + QStringLiteral("/home")).isDir();
+}
+
+Testheim::Testheim(const QStringList& orte) {
   QString ordner = qEnvironmentVariable(kVariable);
-  if (ordner.isEmpty() || !QFileInfo(ordner + QStringLiteral("/home")).isDir()) {
+  if (!IstTestheim(ordner)) {
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) TonserverBehalten();
-    eigener_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/tumbolin-testheim-XXXXXX"));
-    if (!eigener_->isValid() || !QDir(eigener_->path()).mkdir(QStringLiteral("home")))
-      qFatal("no temporary home folder for the tests in %s", qPrintable(QDir::tempPath()));
+    eigener_ = Anlegen(orte);
+    if (!eigener_)
+      qFatal("no temporary home folder for the tests in %s", qPrintable(orte.join(QStringLiteral(" or "))));
     ordner = eigener_->path();
     Setzen(kVariable, ordner);
   }
+  ordner = QFileInfo(ordner).canonicalFilePath();
+  Setzen("TMPDIR", QFileInfo(ordner).path());
   const QString home = ordner + QStringLiteral("/home");
   Setzen("HOME", home);
   Setzen("XDG_CONFIG_HOME", home + QStringLiteral("/.config"));

@@ -9,6 +9,7 @@
 // test binary started so uses the same folder instead of making its own.
 // The process that made the folder removes it when it ends.
 
+#include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -17,13 +18,31 @@ namespace testheim {
 // The environment variable that hands the folder on to the children.
 inline constexpr char kVariable[] = "TUMBOLIN_TESTHEIM";
 
+// The folders a home may be made in, in this order: $TMPDIR where it is
+// set, then /tmp.
+QStringList Orte();
+
+// A new home, "tumbolin-testheim-XXXXXX" with its home/ and its mark, in
+// the first of `orte` that is a folder it can be made in; nothing where
+// there is none.
+std::unique_ptr<QTemporaryDir> Anlegen(const QStringList& orte);
+
+// Whether `ordner` is a home that Anlegen() made: named so, with its mark
+// and its home/. Only such a folder is taken over from kVariable.
+bool IstTestheim(const QString& ordner);
+
 // The folder, for the life of the object; see above. Within the folder:
 //   home/      HOME, with the XDG folders for config, cache, data and state
 //   laufzeit/  XDG_RUNTIME_DIR, made only when none is given: a given one
 //              is kept, so that the session's sound server is still found
+//   testheim   the mark, an empty file
+// TMPDIR is set to the folder it is in, so that Qt's temporary folder and
+// the programs the tests start use that one too. Where there is no
+// folder to make it in, the process ends with a message that names the
+// folders tried.
 class Testheim {
  public:
-  Testheim();
+  explicit Testheim(const QStringList& orte = Orte());
   Testheim(const Testheim&) = delete;
   Testheim& operator=(const Testheim&) = delete;
 
