@@ -37,6 +37,10 @@ PROGRAM_PACKAGES := cmake make g++ pkg-config \
 # the way the window system gives it.
 TEST_PACKAGES := libgtest-dev libgmock-dev qt6-pdf-dev qt6-base-private-dev
 
+# The build's own make (cmake --build) runs as a sub-make of this one and
+# would otherwise tell every folder it enters and leaves.
+MAKEFLAGS += --no-print-directory
+
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 # Installs the packages of the list given that are missing.

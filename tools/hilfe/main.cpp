@@ -60,8 +60,8 @@ using namespace platform;
 
 namespace {
 
-const QString kBeispielkarte = QStringLiteral(TUMBOLIN_SOURCE_DIR
-                                              "/sample/Tumbolinkarten/M 01 Luftballons/M 01-02 Ballonstampfen.tmb");
+// The build names the sample card, as one of the manuals' sources.
+const QString kBeispielkarte = QStringLiteral(HILFE_BEISPIELKARTE);
 
 void warnen(const QString& text) { std::fprintf(stderr, "hilfe: %s\n", qPrintable(text)); }
 
