@@ -1,4 +1,5 @@
 #include "frame/Sound.h"
+#include "kindprozess.h"
 #include "platform/modal.h"
 #include "platform/paths.h"
 #include "platform/sound.h"
@@ -10,7 +11,10 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -214,4 +218,136 @@ TEST(SoundDevice, ProgramThatPlaysASoundExitsCleanly) {
   EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output.toStdString();
   EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
   EXPECT_TRUE(output.contains("[  PASSED  ] 1 test.")) << output.toStdString();
+}
+
+namespace {
+
+// PULSE_PROP and PULSE_PROP_OVERRIDE as set or not set, for a test to give
+// and to compare.
+struct Tonserverumgebung {
+  std::optional<QByteArray> prop, propOverride;
+  static Tonserverumgebung jetzt() {
+    const auto wert = [](const char* name) -> std::optional<QByteArray> {
+      if (!qEnvironmentVariableIsSet(name)) return std::nullopt;
+      return qgetenv(name);
+    };
+    return {wert("PULSE_PROP"), wert("PULSE_PROP_OVERRIDE")};
+  }
+  void setzen() const {
+    const auto setzen = [](const char* name, const std::optional<QByteArray>& wert) {
+      if (wert)
+        qputenv(name, *wert);
+      else
+        qunsetenv(name);
+    };
+    setzen("PULSE_PROP", prop);
+    setzen("PULSE_PROP_OVERRIDE", propOverride);
+  }
+  bool operator==(const Tonserverumgebung&) const = default;
+};
+
+std::string Text(const Tonserverumgebung& u) {
+  const auto text = [](const std::optional<QByteArray>& w) { return w ? '"' + w->toStdString() + '"' : "unset"; };
+  return "PULSE_PROP " + text(u.prop) + ", PULSE_PROP_OVERRIDE " + text(u.propOverride);
+}
+
+}  // namespace
+
+// The program's id and name go in front of the user's properties, which
+// libpulse lets have the last word; afterwards the environment is as it
+// was, a variable set but empty included.
+TEST(SoundServer, NamingPutsTheProgramInFrontOfTheUsersPropertiesAndRestoresThem) {
+  const Tonserverumgebung gegeben = Tonserverumgebung::jetzt();
+  const struct {
+    Tonserverumgebung vorher, waehrend;
+  } faelle[] = {
+      {{}, {"application.id=de.tumbolin.designer", "application.name=Tumbolin-Designer"}},
+      {{"", ""}, {"application.id=de.tumbolin.designer", "application.name=Tumbolin-Designer"}},
+      {{"media.role=event application.id=meins", "application.name=Meins"},
+       {"application.id=de.tumbolin.designer media.role=event application.id=meins",
+        "application.name=Tumbolin-Designer application.name=Meins"}},
+  };
+  for (const auto& f : faelle) {
+    f.vorher.setzen();
+    {
+      const platform::SoundServerNaming naming;
+      EXPECT_EQ(Text(Tonserverumgebung::jetzt()), Text(f.waehrend)) << Text(f.vorher);
+    }
+    EXPECT_EQ(Text(Tonserverumgebung::jetzt()), Text(f.vorher));
+  }
+  gegeben.setzen();
+}
+
+namespace {
+
+// Plays a sound as the program does and tells the parent its environment
+// once the sound has ended; then holds its connections to the sound server
+// until the parent says.
+const bool kKlangKennung = kindprozess::Registrieren("klang-kennung", [](const QStringList&) -> int {
+  const Tonserverumgebung vorher = Tonserverumgebung::jetzt();
+  platform::sndPlaySound(platform::programFolder() + "/Sound/click.wav", platform::SND_SYNC);
+  // The parent sees the environment, back or not.
+  static_cast<void>(QTest::qWaitFor([&] { return Tonserverumgebung::jetzt() == vorher; }, 10000));
+  kindprozess::Melden(QByteArray::fromStdString(Text(Tonserverumgebung::jetzt())));
+  kindprozess::WartenAufEltern();
+  return 0;
+});
+
+// The properties of the sound server's clients that the process opened,
+// one map a client, from pactl's list.
+QList<QMap<QString, QString>> Klienten(qint64 prozess, QString& fehler) {
+  QProcess pactl;
+  QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+  umgebung.insert("LC_ALL", "C");
+  pactl.setProcessEnvironment(umgebung);
+  pactl.setProcessChannelMode(QProcess::MergedChannels);
+  pactl.start("pactl", {"list", "clients"});
+  if (!pactl.waitForFinished(30000) || pactl.exitCode() != 0) {
+    fehler = "pactl: " + QString::fromLocal8Bit(pactl.readAll());
+    return {};
+  }
+  static const QRegularExpression eigenschaft(R"re(^\s*(\S+) = "(.*)"$)re");
+  QList<QMap<QString, QString>> alle;
+  for (const QString& zeile : QString::fromLocal8Bit(pactl.readAll()).split('\n')) {
+    if (zeile.startsWith("Client #")) alle.append(QMap<QString, QString>());
+    const QRegularExpressionMatch m = eigenschaft.match(zeile);
+    if (m.hasMatch() && !alle.isEmpty()) alle.last().insert(m.captured(1), m.captured(2));
+  }
+  QList<QMap<QString, QString>> eigene;
+  for (const auto& k : alle)
+    if (k.value("application.process.id") == QString::number(prozess)) eigene << k;
+  return eigene;
+}
+
+}  // namespace
+
+// Every connection that a program's first sound opens to the sound server
+// goes by the program's id and name and carries the user's own
+// properties; the environment is the user's again once the sound has
+// ended.
+TEST(SoundDevice, TheSoundServerKnowsTheProgramByItsIdAndName) {
+  ASSERT_NE(platform::soundDevice(), nullptr) << "the audio module " << platform::soundModulePath().toStdString();
+  if (!platform::soundDevice()->hasOutput()) GTEST_SKIP() << "no audio output device here to play the sound on";
+  if (QStandardPaths::findExecutable("pactl").isEmpty()) GTEST_SKIP() << "no pactl here to ask the sound server";
+  QProcess kind;
+  QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+  umgebung.insert("PULSE_PROP", "application.version=7");
+  umgebung.remove("PULSE_PROP_OVERRIDE");
+  kind.setProcessEnvironment(umgebung);
+  ASSERT_TRUE(kindprozess::Starten(kind, "klang-kennung", {}));
+  EXPECT_EQ(kindprozess::ZeileLesen(kind).value_or("(nothing)").toStdString(),
+            Text({"application.version=7", std::nullopt}));
+
+  QString fehler;
+  const QList<QMap<QString, QString>> klienten = Klienten(kind.processId(), fehler);
+  EXPECT_TRUE(fehler.isEmpty()) << fehler.toStdString();
+  EXPECT_FALSE(klienten.isEmpty()) << "no connection of the child's";
+  for (const auto& k : klienten) {
+    EXPECT_EQ(k.value("application.id").toStdString(), platform::kSoundServerId);
+    EXPECT_EQ(k.value("application.name").toStdString(), platform::kSoundServerName);
+    EXPECT_EQ(k.value("application.version").toStdString(), "7");
+  }
+  kind.write("\n");
+  kind.closeWriteChannel();
+  EXPECT_TRUE(kind.waitForFinished(30000));  // how it ends: ProgramThatPlaysASoundExitsCleanly
 }

@@ -142,6 +142,25 @@ TEST_F(Spieledateien, OpensOnTheCardFolderAndListsTheCardFilesOfAFolder) {
   EXPECT_EQ(antworten.asked().size(), 0);
 }
 
+// The folders on the path and the subfolders show in rows of one height,
+// as many as the list's height holds.
+TEST_F(Spieledateien, TheFolderListShowsRowsOfOneHeightAsManyAsItHolds) {
+  frmSpieledateien& b = Browser();
+  Verzeichnisliste* liste = b.dirVerzeichnisliste;
+  const int pfad = liste->currentRow() + 1;  // the root down to the card folder
+  ASSERT_GT(liste->count(), pfad) << "the card folder's subfolders";
+  liste->scrollToTop();
+  const int zeile = liste->visualItemRect(liste->item(0)).height();
+  int sichtbar = 0;
+  for (int i = 0; i < liste->count(); ++i) {
+    const QRect r = liste->visualItemRect(liste->item(i));
+    EXPECT_EQ(r.height(), zeile) << liste->item(i)->text().toStdString();
+    if (liste->viewport()->rect().contains(r)) ++sichtbar;
+  }
+  EXPECT_EQ(sichtbar, std::min(liste->count(), liste->viewport()->height() / zeile))
+      << "rows of " << zeile << " in " << liste->viewport()->height();
+}
+
 TEST_F(Spieledateien, PickingACardFileAsksAboutTheChangedCardAndOpensItInTheDesigner) {
   frmKarteikarte& d = Designer();
   frmSpieledateien& b = Browser();

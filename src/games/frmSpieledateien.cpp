@@ -174,6 +174,12 @@ QString LaufwerkVon(const QStringList& laufwerke, const QString& pfad) {
 
 Verzeichnisliste::Verzeichnisliste(QWidget* parent) : QListWidget(parent) {
   setSelectionMode(QAbstractItemView::SingleSelection);
+  // Both folder pictures are drawn at one size, as high as a line of the
+  // font, so that the rows are all of one height, a line of text's and the
+  // style's margin round a picture: the style's own pictures come in
+  // other sizes, the closed folder's larger than the open one's.
+  const int hoehe = fontMetrics().height();
+  setIconSize(QSize(hoehe, hoehe));
   connect(this, &QListWidget::itemClicked, this, [this] { emit Click(); });
 }
 

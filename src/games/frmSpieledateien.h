@@ -45,7 +45,8 @@ QStringList Laufwerke(const QString& kartenordner);
 QString LaufwerkVon(const QStringList& laufwerke, const QString& pfad);
 
 // The folder list: the folders from the root down to the open folder, each
-// one step further in, then the open folder's subfolders. Path is the open
+// one step further in, then the open folder's subfolders, all in rows of
+// one height. Path is the open
 // folder; setting it to a folder that does not exist raises error 76.
 class Verzeichnisliste : public QListWidget {
   Q_OBJECT

@@ -15,13 +15,49 @@ namespace platform {
 
 QString soundModulePath() { return joinPath(programFolder(), QStringLiteral(TUMBOLIN_SOUND_MODULE)); }
 
+namespace {
+
+std::optional<QByteArray> environment(const char* name) {
+  if (!qEnvironmentVariableIsSet(name)) return std::nullopt;
+  return qgetenv(name);
+}
+
+void setEnvironment(const char* name, const std::optional<QByteArray>& value) {
+  if (value)
+    qputenv(name, *value);
+  else
+    qunsetenv(name);
+}
+
+QByteArray inFront(const QByteArray& ours, const QByteArray& users) {
+  return users.isEmpty() ? ours : ours + ' ' + users;
+}
+
+}  // namespace
+
+SoundServerNaming::SoundServerNaming()
+    : prop_(environment("PULSE_PROP")), propOverride_(environment("PULSE_PROP_OVERRIDE")) {
+  qputenv("PULSE_PROP", inFront(QByteArray("application.id=") + kSoundServerId, prop_.value_or("")));
+  qputenv("PULSE_PROP_OVERRIDE", inFront(QByteArray("application.name=") + kSoundServerName, propOverride_.value_or("")));
+}
+
+SoundServerNaming::~SoundServerNaming() {
+  setEnvironment("PULSE_PROP", prop_);
+  setEnvironment("PULSE_PROP_OVERRIDE", propOverride_);
+}
+
 SoundDevice* soundDevice() {
   // Loaded once, and never unloaded: the sound effects it made may go
   // only at the program's very end.
   static SoundDevice* const device = [] {
+    // The audio system opens a connection to the sound server, for its
+    // list of devices, on the first question for an output.
+    const SoundServerNaming naming;
     QPluginLoader lader(soundModulePath());
     lader.setLoadHints(QLibrary::PreventUnloadHint);
-    return qobject_cast<SoundDevice*>(lader.instance());
+    auto* geraet = qobject_cast<SoundDevice*>(lader.instance());
+    if (geraet) geraet->hasOutput();
+    return geraet;
   }();
   return device;
 }
@@ -106,8 +142,14 @@ void handleEventsFor(QEventLoop& loop, int ms) {
 // The device player on the audio module's sound effect.
 class QtSoundPlayer : public SoundPlayer {
  public:
-  explicit QtSoundPlayer(SoundDevice& device) : effect_(device.createPlayer([this] { emit changed(); })) {}
-  void start(const QString& file) override { effect_->start(file); }
+  explicit QtSoundPlayer(SoundDevice& device) : effect_(device.createPlayer([this] { effectChanged(); })) {}
+  // The environment as before, whatever the effect reports as it goes.
+  ~QtSoundPlayer() override { naming_.reset(); }
+  void start(const QString& file) override {
+    starting_ = true;
+    effect_->start(file);
+    starting_ = false;
+  }
   // Stops the sound; a file still loading may finish loading first, so
   // that no loading is left running when the effect goes.
   void stop() {
@@ -121,6 +163,23 @@ class QtSoundPlayer : public SoundPlayer {
   bool failed() const override { return effect_->failed(); }
 
  private:
+  // The audio system opens the connection that its sounds go by while the
+  // first sound starts, at times only after the effect reports it playing:
+  // the program's name stays in the environment until a sound heard has
+  // ended (not one stopped for the next) or the sound fails.
+  void effectChanged() {
+    if (naming_) {
+      if (effect_->isPlaying())
+        heard_ = true;
+      else if (effect_->failed() || (heard_ && !starting_))
+        naming_.reset();
+    }
+    emit changed();
+  }
+
+  std::optional<SoundServerNaming> naming_{std::in_place};
+  bool heard_ = false;
+  bool starting_ = false;
   std::unique_ptr<SoundDevicePlayer> effect_;
 };
 

@@ -4,9 +4,11 @@
 // (synchronous). A missing file or a machine without an audio device plays
 // nothing; neither ever raises an error or hangs.
 
+#include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <optional>
 
 namespace platform {
 
@@ -29,6 +31,31 @@ void sndPlaySound(const QString& file, int flags);
 // The length of a PCM wave file in milliseconds, or -1 when the file is
 // missing or no wave file.
 int waveDurationMs(const QString& file);
+
+// The sound server (PulseAudio) keeps a volume and an output for each
+// program it knows, under the program's id, else its name. Qt's audio
+// system names its connections after the process ("QtPulseAudio:<pid>"),
+// a new name in every run: the server would keep an entry for each run
+// and forget the volume set for the program in the desktop's mixer.
+// libpulse adds the properties in the environment variables PULSE_PROP and
+// PULSE_PROP_OVERRIDE to every connection it opens (of a property given
+// twice the later one holds). While a SoundServerNaming lives, they carry
+// the program's id and name in front of what the user put there; then the
+// environment is as before, so that the programs the program starts (a web
+// browser, a mail program) do not go by its name.
+inline constexpr char kSoundServerId[] = "de.tumbolin.designer";
+inline constexpr char kSoundServerName[] = "Tumbolin-Designer";
+class SoundServerNaming {
+ public:
+  SoundServerNaming();
+  SoundServerNaming(const SoundServerNaming&) = delete;
+  SoundServerNaming& operator=(const SoundServerNaming&) = delete;
+  ~SoundServerNaming();
+
+ private:
+  std::optional<QByteArray> prop_;
+  std::optional<QByteArray> propOverride_;
+};
 
 // What the real sound output needs of a device player: start a file,
 // replacing a sound still playing, and report whether the sound is being
