@@ -184,8 +184,11 @@ TEST_F(Meldungsfenster, NoticeClosesByNumberEnterAndEscapeAndTextTogglesBold) {
       EXPECT_FALSE(f.lblMeldung->font().bold());
       QTest::keyClick(f.cmdfocus, Qt::Key_Space);  // the focus button does nothing
       EXPECT_FALSE(f.istEntladen());
+      // The events after the double click may have taken the unloaded
+      // window away.
+      const QPointer<frmMeldung> fenster(&f);
       zu(f);
-      EXPECT_TRUE(f.istEntladen());
+      EXPECT_TRUE(!fenster || fenster->istEntladen());
     });
   }
 }
