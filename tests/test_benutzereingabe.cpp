@@ -5,9 +5,7 @@
 // runs none of its rules, Tab leaves the rule box, and the player count
 // keeps what is typed. The input is queued as the window system queues it,
 // in a process of the test's own (fenstersystem_eingabe.h).
-#include "card/Datei.h"
-#include "card/Karteikarte.h"
-#include "card/Kartenfenster.h"
+#include "card/Kartenzustand.h"
 #include "card/frmKarteikarte.h"
 #include "fenstersystem_eingabe.h"
 #include "frame/Kindfenster.h"
@@ -20,8 +18,6 @@
 #include "test_blatt_helfer.h"
 
 #include <QListWidget>
-#include <QMdiSubWindow>
-#include <QPointer>
 #include <QSignalSpy>
 #include <functional>
 
@@ -66,16 +62,6 @@ struct Benutzereingabe : Blattfixture {
     if (!d) throw std::runtime_error("no designer");
     ZeigenVorne(d);
     return *d;
-  }
-
-  // Moves the child window of `fenster` so that the place `stelle` of `w`
-  // lies over the middle of `ziel`, and brings it to the front.
-  void Ueberlagern(QWidget* fenster, QWidget* w, QPoint stelle, QWidget* ziel) {
-    QWidget* rahmen = Fensterrahmen(fenster);
-    const QPoint verschiebung = ziel->mapTo(mdi, ziel->rect().center()) - w->mapTo(mdi, stelle);
-    rahmen->move(rahmen->pos() + verschiebung);
-    ZeigenVorne(fenster);
-    QCoreApplication::processEvents();
   }
 
   // Moves the child window of `fenster` to the right of that of `nachbar`,

@@ -227,21 +227,11 @@ namespace {
 struct Tonserverumgebung {
   std::optional<QByteArray> prop, propOverride;
   static Tonserverumgebung jetzt() {
-    const auto wert = [](const char* name) -> std::optional<QByteArray> {
-      if (!qEnvironmentVariableIsSet(name)) return std::nullopt;
-      return qgetenv(name);
-    };
-    return {wert("PULSE_PROP"), wert("PULSE_PROP_OVERRIDE")};
+    return {platform::environmentVariable("PULSE_PROP"), platform::environmentVariable("PULSE_PROP_OVERRIDE")};
   }
   void setzen() const {
-    const auto setzen = [](const char* name, const std::optional<QByteArray>& wert) {
-      if (wert)
-        qputenv(name, *wert);
-      else
-        qunsetenv(name);
-    };
-    setzen("PULSE_PROP", prop);
-    setzen("PULSE_PROP_OVERRIDE", propOverride);
+    platform::setEnvironmentVariable("PULSE_PROP", prop);
+    platform::setEnvironmentVariable("PULSE_PROP_OVERRIDE", propOverride);
   }
   bool operator==(const Tonserverumgebung&) const = default;
 };

@@ -40,8 +40,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
-#include <functional>
 #include <algorithm>
+#include <functional>
 
 using namespace platform;
 using O = Formatoption;

@@ -46,8 +46,8 @@ QString LaufwerkVon(const QStringList& laufwerke, const QString& pfad);
 
 // The folder list: the folders from the root down to the open folder, each
 // one step further in, then the open folder's subfolders, all in rows of
-// one height. Path is the open
-// folder; setting it to a folder that does not exist raises error 76.
+// one height. Path is the open folder; setting it to a folder that does
+// not exist raises error 76.
 class Verzeichnisliste : public QListWidget {
   Q_OBJECT
  public:

@@ -15,19 +15,19 @@ namespace platform {
 
 QString soundModulePath() { return joinPath(programFolder(), QStringLiteral(TUMBOLIN_SOUND_MODULE)); }
 
-namespace {
-
-std::optional<QByteArray> environment(const char* name) {
+std::optional<QByteArray> environmentVariable(const char* name) {
   if (!qEnvironmentVariableIsSet(name)) return std::nullopt;
   return qgetenv(name);
 }
 
-void setEnvironment(const char* name, const std::optional<QByteArray>& value) {
+void setEnvironmentVariable(const char* name, const std::optional<QByteArray>& value) {
   if (value)
     qputenv(name, *value);
   else
     qunsetenv(name);
 }
+
+namespace {
 
 QByteArray inFront(const QByteArray& ours, const QByteArray& users) {
   return users.isEmpty() ? ours : ours + ' ' + users;
@@ -36,14 +36,14 @@ QByteArray inFront(const QByteArray& ours, const QByteArray& users) {
 }  // namespace
 
 SoundServerNaming::SoundServerNaming()
-    : prop_(environment("PULSE_PROP")), propOverride_(environment("PULSE_PROP_OVERRIDE")) {
+    : prop_(environmentVariable("PULSE_PROP")), propOverride_(environmentVariable("PULSE_PROP_OVERRIDE")) {
   qputenv("PULSE_PROP", inFront(QByteArray("application.id=") + kSoundServerId, prop_.value_or("")));
   qputenv("PULSE_PROP_OVERRIDE", inFront(QByteArray("application.name=") + kSoundServerName, propOverride_.value_or("")));
 }
 
 SoundServerNaming::~SoundServerNaming() {
-  setEnvironment("PULSE_PROP", prop_);
-  setEnvironment("PULSE_PROP_OVERRIDE", propOverride_);
+  setEnvironmentVariable("PULSE_PROP", prop_);
+  setEnvironmentVariable("PULSE_PROP_OVERRIDE", propOverride_);
 }
 
 SoundDevice* soundDevice() {

@@ -43,6 +43,11 @@ int waveDurationMs(const QString& file);
 // the program's id and name in front of what the user put there; then the
 // environment is as before, so that the programs the program starts (a web
 // browser, a mail program) do not go by its name.
+// An environment variable's value where it is set (empty included), and
+// setting it so again: unset where it was not set.
+std::optional<QByteArray> environmentVariable(const char* name);
+void setEnvironmentVariable(const char* name, const std::optional<QByteArray>& value);
+
 inline constexpr char kSoundServerId[] = "de.tumbolin.designer";
 inline constexpr char kSoundServerName[] = "Tumbolin-Designer";
 class SoundServerNaming {
