@@ -155,7 +155,9 @@ TEST_F(Spieledateien, TheFolderListShowsRowsOfOneHeightAsManyAsItHolds) {
   for (int i = 0; i < liste->count(); ++i) {
     const QRect r = liste->visualItemRect(liste->item(i));
     EXPECT_EQ(r.height(), zeile) << liste->item(i)->text().toStdString();
-    if (liste->viewport()->rect().contains(r)) ++sichtbar;
+    // Shown whole from top to bottom; a long folder name may run past the
+    // right edge.
+    if (r.top() >= 0 && r.bottom() < liste->viewport()->height()) ++sichtbar;
   }
   EXPECT_EQ(sichtbar, std::min(liste->count(), liste->viewport()->height() / zeile))
       << "rows of " << zeile << " in " << liste->viewport()->height();
