@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDeadlineTimer>
 #include <QPointer>
 #include <QProcess>
@@ -72,20 +73,21 @@ inline void Finden(QWidget* w, QPoint stelle, Stelle& ergebnis) {
   ASSERT_NE(fenster->windowHandle(), nullptr) << "the window is not shown";
   ergebnis = {w->mapTo(fenster, stelle), w->mapToGlobal(stelle)};
   QWidget* dort = fenster->childAt(ergebnis.lokal);
+  if (!dort && fenster->rect().contains(ergebnis.lokal)) dort = fenster;  // the window's own surface
   ASSERT_TRUE(dort == w || w->isAncestorOf(dort))
       << "another widget covers the place: " << (dort ? dort->metaObject()->className() : "none") << " "
       << (dort ? dort->objectName().toStdString() : "") << " instead of " << w->objectName().toStdString();
 }
 
-// A left click on the middle of `w` (or on `stelle` in it), queued.
-inline void Klicken(QWidget* w, QPoint stelle = {}) {
+// A click on the middle of `w` (or on `stelle` in it), queued; with the
+// left button unless another is given.
+inline void Klicken(QWidget* w, QPoint stelle = {}, Qt::MouseButton knopf = Qt::LeftButton) {
   Stelle s;
   ASSERT_NO_FATAL_FAILURE(Finden(w, stelle, s));
   QWindow* fenster = w->window()->windowHandle();
   using Q = QWindowSystemInterface;
-  Q::handleMouseEvent<Q::AsynchronousDelivery>(fenster, s.lokal, s.global, Qt::LeftButton, Qt::LeftButton,
-                                               QEvent::MouseButtonPress);
-  Q::handleMouseEvent<Q::AsynchronousDelivery>(fenster, s.lokal, s.global, Qt::NoButton, Qt::LeftButton,
+  Q::handleMouseEvent<Q::AsynchronousDelivery>(fenster, s.lokal, s.global, knopf, knopf, QEvent::MouseButtonPress);
+  Q::handleMouseEvent<Q::AsynchronousDelivery>(fenster, s.lokal, s.global, Qt::NoButton, knopf,
                                                QEvent::MouseButtonRelease);
 }
 
@@ -99,23 +101,54 @@ inline bool EingabeAngekommen() {
   return true;
 }
 
-// Two clicks at the place of `w` (its middle when no place is given), the
-// second 100 ms after the first: a double click for Qt, wherever the second
-// press lands. The program has handled the first click when the second
-// comes, as it has in 100 ms; `dazwischen` looks at what it did. The clock
-// runs far beyond that of the clicks given without one, so that none of
-// them pairs with the first.
-inline void Doppelklicken(QWidget* w, QPoint stelle = {}, const std::function<void(QPoint)>& dazwischen = {}) {
-  Stelle s;
-  ASSERT_NO_FATAL_FAILURE(Finden(w, stelle, s));
+// The clock of the input given with times of its own: far beyond that of
+// the input given without, so that none of it pairs with the rest to a
+// double click; each call moves it on by a good while.
+inline ulong Eingabezeit() {
   static ulong zeit = 1000000000;
   zeit += 100000;
+  return zeit;
+}
+
+// A drag: a press on `stelle` in `w` (its middle when none is given), the
+// pointer moved by each step in turn with the button held, and the release
+// where it ends; queued. The screen's pointer stands at the press first,
+// as it does when the user presses.
+inline void Ziehen(QWidget* w, QPoint stelle, const QList<QPoint>& schritte, Qt::MouseButton knopf = Qt::LeftButton) {
+  Stelle s;
+  ASSERT_NO_FATAL_FAILURE(Finden(w, stelle, s));
+  QWindow* fenster = w->window()->windowHandle();
+  QCursor::setPos(s.global);
+  ulong zeit = Eingabezeit();
+  using Q = QWindowSystemInterface;
+  Q::handleMouseEvent<Q::AsynchronousDelivery>(fenster, zeit, s.lokal, s.global, knopf, knopf,
+                                               QEvent::MouseButtonPress);
+  QPoint um;
+  for (const QPoint& schritt : schritte) {
+    um += schritt;
+    Q::handleMouseEvent<Q::AsynchronousDelivery>(fenster, zeit += 10, s.lokal + um, s.global + um, knopf,
+                                                 Qt::NoButton, QEvent::MouseMove);
+  }
+  Q::handleMouseEvent<Q::AsynchronousDelivery>(fenster, zeit + 10, s.lokal + um, s.global + um, Qt::NoButton, knopf,
+                                               QEvent::MouseButtonRelease);
+}
+
+// Two clicks at the place of `w` (its middle when no place is given), with
+// the left button unless another is given, the second 100 ms after the
+// first: a double click for Qt, wherever the second press lands. The
+// program has handled the first click when the second comes, as it has in
+// 100 ms; `dazwischen` looks at what it did.
+inline void Doppelklicken(QWidget* w, QPoint stelle = {}, const std::function<void(QPoint)>& dazwischen = {},
+                          Qt::MouseButton knopf = Qt::LeftButton) {
+  Stelle s;
+  ASSERT_NO_FATAL_FAILURE(Finden(w, stelle, s));
+  const ulong zeit = Eingabezeit();
   QWindow* fenster = w->window()->windowHandle();
   const auto klick = [&](ulong t) {
     using Q = QWindowSystemInterface;
-    Q::handleMouseEvent<Q::AsynchronousDelivery>(fenster, t, s.lokal, s.global, Qt::LeftButton, Qt::LeftButton,
+    Q::handleMouseEvent<Q::AsynchronousDelivery>(fenster, t, s.lokal, s.global, knopf, knopf,
                                                  QEvent::MouseButtonPress);
-    Q::handleMouseEvent<Q::AsynchronousDelivery>(fenster, t + 20, s.lokal, s.global, Qt::NoButton, Qt::LeftButton,
+    Q::handleMouseEvent<Q::AsynchronousDelivery>(fenster, t + 20, s.lokal, s.global, Qt::NoButton, knopf,
                                                  QEvent::MouseButtonRelease);
   };
   klick(zeit);

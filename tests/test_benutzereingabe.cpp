@@ -5,9 +5,11 @@
 // runs none of its rules, Tab leaves the rule box, and the player count
 // keeps what is typed. The input is queued as the window system queues it,
 // in a process of the test's own (fenstersystem_eingabe.h).
+#include "card/Dateinamen.h"
 #include "card/Kartenzustand.h"
 #include "card/frmKarteikarte.h"
 #include "fenstersystem_eingabe.h"
+#include "frame/Kartensatzbefehle.h"
 #include "frame/Kindfenster.h"
 #include "frame/Meldung.h"
 #include "frame/Nachbarn.h"
@@ -15,7 +17,9 @@
 #include "games/frmSpielesuche.h"
 #include "meldung_helfer.h"
 #include "platform/controls.h"
+#include "platform/printsurface.h"
 #include "test_blatt_helfer.h"
+#include "test_datei_helfer.h"
 
 #include <QListWidget>
 #include <QSignalSpy>
@@ -170,6 +174,85 @@ TEST_P(DoppelklickAufSpieleliste, TheSecondPressOnTheDesignerIsAPlainPress) {
 
 INSTANTIATE_TEST_SUITE_P(, DoppelklickAufSpieleliste, ::testing::ValuesIn(kSpielelisten),
                          [](const ::testing::TestParamInfo<Spieleliste>& info) { return info.param.name; });
+
+namespace {
+
+// A list of games whose choice loads a card: how to open it, and the title
+// of the card in the window that the choice loads into ("" without one).
+struct Ladeliste {
+  const char* name;
+  std::function<Liste(Benutzereingabe&)> oeffnen;
+  std::function<QString()> titel;
+};
+
+QString Designertitel() {
+  auto* d = FormIfLoaded<frmKarteikarte>();
+  return d ? d->txtTitel->text() : QString();
+}
+
+const Ladeliste kLadelisten[] = {
+    {"SearchWindow", [](Benutzereingabe&) { return kSpielelisten[0].oeffnen(); }, Designertitel},
+    {"CardFileBrowser", [](Benutzereingabe&) { return kSpielelisten[1].oeffnen(); }, Designertitel},
+    {"Designer",
+     [](Benutzereingabe& t) {
+       frmKarteikarte& d = t.Designer(kZeitungsstaffel);
+       SetzenGeaendert(false);
+       d.cmdListe_Click();
+       return Liste{&d, d.lstSpiele, Eintragsmitte(d.lstSpiele, QStringLiteral("M 14-03"))};
+     },
+     Designertitel},
+    {"SheetWindow",
+     [](Benutzereingabe&) {
+       Karten::OeffnenVierKarteikarten();
+       Blattfenster& blatt = Blattfixture::Fenster(1);
+       ZeigenVorne(&blatt);
+       return Liste{&blatt, blatt.lstSpiele, Eintragsmitte(blatt.lstSpiele, QStringLiteral("M 14-03"))};
+     },
+     [] { return Blattfixture::Fenster(1).txtTitel->text(); }},
+};
+
+void PrintTo(const Ladeliste& l, std::ostream* os) { *os << l.name; }
+
+struct KnopfAufSpieleliste : Benutzereingabe, ::testing::WithParamInterface<Ladeliste> {};
+
+}  // namespace
+
+// The right and the middle button, clicked or double-clicked on an entry,
+// select nothing and load no card; the left button loads it, and the arrow
+// key then the next one.
+TEST_P(KnopfAufSpieleliste, OnlyTheLeftButtonAndTheKeysChooseAnEntry) {
+  if (!fenstersystem::ImEigenenProzess()) return;
+  const Ladeliste& art = GetParam();
+  const Liste l = art.oeffnen(*this);
+  ASSERT_NE(l.liste, nullptr);
+  const int zeile = l.liste->currentRow();
+  const QString titel = art.titel();
+  ASSERT_NE(titel, "Wer weiß es");
+  for (Qt::MouseButton knopf : {Qt::RightButton, Qt::MiddleButton}) {
+    ASSERT_NO_FATAL_FAILURE(Klicken(l.liste->viewport(), l.eintrag, knopf));
+    ASSERT_NO_FATAL_FAILURE(fenstersystem::Doppelklicken(l.liste->viewport(), l.eintrag, {}, knopf));
+    ASSERT_TRUE(fenstersystem::AllesAngekommen());
+    EXPECT_EQ(l.liste->currentRow(), zeile) << "button " << knopf;
+    EXPECT_TRUE(l.liste->selectedItems().isEmpty() || zeile >= 0) << "button " << knopf;
+    EXPECT_EQ(art.titel(), titel) << "button " << knopf;
+  }
+  EXPECT_EQ(antworten.unexpected(), 0);
+
+  ASSERT_NO_FATAL_FAILURE(Klicken(l.liste->viewport(), l.eintrag));
+  ASSERT_TRUE(fenstersystem::AllesAngekommen());
+  EXPECT_EQ(art.titel(), "Wer weiß es");
+  const int gewaehlt = l.liste->currentRow();
+  ZeigenVorne(l.fenster);
+  l.liste->setFocus(Qt::OtherFocusReason);
+  Taste(mdi, Qt::Key_Down);
+  ASSERT_TRUE(fenstersystem::AllesAngekommen());
+  EXPECT_EQ(l.liste->currentRow(), gewaehlt + 1);
+  EXPECT_NE(art.titel(), "Wer weiß es") << "the next entry's card";
+  EXPECT_FALSE(art.titel().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, KnopfAufSpieleliste, ::testing::ValuesIn(kLadelisten),
+                         [](const ::testing::TestParamInfo<Ladeliste>& info) { return info.param.name; });
 
 // Both presses on one control: a double click, as before. The rule box
 // takes the sample rules; a list entry opens its game; a notice's number
