@@ -477,6 +477,50 @@ TEST_F(Meldungsfenster, QuestionDragsByBackgroundAndTextOnly) {
   EXPECT_EQ(intAntwort, AntwortNein);  // the press on Nein gave it the focus
 }
 
+// A press on the surface or the text moves the box only once the pointer
+// moves past the system's drag distance with the button held, whichever
+// button: a click, or a shorter move, leaves the box where it is, so that a
+// double click reaches the text. Input as the window system gives it.
+TEST_F(Meldungsfenster, TheBoxMovesOnlyWhenThePointerMovesWithTheButtonHeld) {
+  const int weit = QApplication::startDragDistance();
+  const auto ziehen = [&](QWidget* fenster, QWidget* griff, Qt::MouseButton knopf) {
+    const QPoint vorher = fenster->pos();
+    const QPoint stelle = griff == fenster ? QPoint(3, 3) : QPoint();
+    const struct {
+      QList<QPoint> schritte;
+      QPoint bewegt;
+    } faelle[] = {
+        {{}, {}},
+        {{QPoint(weit - 1, 0)}, {}},
+        {{QPoint(0, weit - 1), QPoint(0, -(weit - 1))}, {}},
+        {{QPoint(weit - 1, 0), QPoint(1, 0), QPoint(30, 20)}, QPoint(weit + 30, 20)},
+    };
+    for (const auto& f : faelle) {
+      ASSERT_NO_FATAL_FAILURE(fenstersystem::Ziehen(griff, stelle, f.schritte, knopf));
+      ASSERT_TRUE(fenstersystem::EingabeAngekommen());
+      EXPECT_EQ(fenster->pos(), vorher + f.bewegt) << griff->objectName().toStdString() << " " << knopf << " "
+                                                   << f.schritte.size() << " steps";
+      fenster->move(vorher);
+    }
+  };
+  melden(QStringLiteral("Zieh mich"), 1, [&](frmMeldung& f) {
+    ziehen(&f, f.lblMeldung, Qt::LeftButton);
+    ziehen(&f, &f, Qt::RightButton);
+    EXPECT_FALSE(f.lblMeldung->font().bold());
+    fenstersystem::Doppelklicken(f.lblMeldung);
+    EXPECT_TRUE(f.lblMeldung->font().bold());
+    f.cmdKenntnis->click();
+  });
+  fragen(1, [&](frmNachricht& f) {
+    ziehen(&f, f.lblNachrichtentext, Qt::MiddleButton);
+    ziehen(&f, &f, Qt::LeftButton);
+    fenstersystem::Doppelklicken(f.lblNachrichtentext);
+    EXPECT_TRUE(f.lblNachrichtentext->font().bold());
+    EXPECT_FALSE(f.lblNr->isVisibleTo(&f));
+    f.entladen();
+  });
+}
+
 TEST_F(Meldungsfenster, NewQuestionStartsFromTheDesignAndAboutBoxShowsItsExtraText) {
   fragen(
       1,

@@ -50,6 +50,7 @@ QString FormatierenZeit(double vSekunden);
 QString KuerzenText(QString& vText, double& vBreite, double vFaktor);
 
 // Lets the user drag a window by a press anywhere on it: called from a
-// mouse-press handler, the window follows the pointer until the button is
-// released.
+// mouse-press handler. Once the pointer moves with a button held, beyond
+// the system's drag distance, the window follows it until the button is
+// released; a click or a double click without moving moves nothing.
 void VerschiebenFenster(QWidget* obj, QWidget* objFrei = nullptr);
