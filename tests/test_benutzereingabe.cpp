@@ -410,3 +410,63 @@ TEST_F(Benutzereingabe, TabLeavesTheRuleBox) {
   EXPECT_EQ(d.txtSpielregel->text(), regeln);
   EXPECT_FALSE(d.txtSpielregel->text().contains(QLatin1Char('\t')));
 }
+
+// What the user types into the player count is the card's count: the card
+// counts as changed, prints it, saves it (with -1 for no row of the list)
+// and shows it when opened again. Only a pick from the list runs the
+// player-count rules.
+TEST_F(Benutzereingabe, ATypedPlayerCountIsTheCardsCount) {
+  if (!fenstersystem::ImEigenenProzess()) return;
+  frmKarteikarte& d = Designer(kKorkenangeln);
+  const QString gruppe = d.cmbAnzahl->text();
+  ASSERT_EQ(gruppe, "--  11-20 Spieler");
+  SetzenGeaendert(false);
+  d.cmbSpielerzahl->setFocus(Qt::TabFocusReason);
+  d.cmbSpielerzahl->lineEdit()->selectAll();
+  Tippen(mdi, QStringLiteral("ab 12 Spieler"));
+  ASSERT_TRUE(fenstersystem::AllesAngekommen());
+  EXPECT_EQ(strSpielerzahl, "ab 12 Spieler");
+  EXPECT_EQ(intSpielerzahl, -1);
+  EXPECT_TRUE(blnGeaendert);
+  EXPECT_EQ(d.cmbAnzahl->text(), gruppe) << "no rule ran";
+
+  {
+    platform::RecordingPrinter drucker;
+    mdi->tbrHaupttoolbar_ButtonClick(QStringLiteral("drucken"));
+    QStringList texte;
+    for (const platform::PrintOp& op : drucker.ops()) texte << op.text;
+    EXPECT_TRUE(texte.contains("ab 12 Spieler")) << texte.join(" | ").toStdString();
+  }
+
+  mdi->tbrHaupttoolbar_ButtonClick(QStringLiteral("speichernblau"));
+  ASSERT_TRUE(fenstersystem::AllesAngekommen());
+  const QString datei = karten(kKorkenangeln);
+  const Karteikartensatz gespeichert = dateitest::Gelesen(dateitest::Inhalt(datei));
+  EXPECT_EQ(gespeichert.strSpielerzahl, "ab 12 Spieler");
+  EXPECT_EQ(gespeichert.intSpielerzahl, -1);
+  EXPECT_TRUE(dateitest::Inhalt(Exportdateiname(datei)).contains("Spielerzahl;-1\r\n"));
+  EXPECT_FALSE(blnGeaendert);
+
+  d.SchliessenOhneFrage();
+  ASSERT_TRUE(fenstersystem::AllesAngekommen());
+  frmKarteikarte& wieder = Designer(kKorkenangeln);
+  EXPECT_EQ(wieder.cmbSpielerzahl->text(), "ab 12 Spieler");
+  EXPECT_EQ(strSpielerzahl, "ab 12 Spieler");
+  EXPECT_EQ(intSpielerzahl, -1);
+  EXPECT_EQ(wieder.cmbAnzahl->text(), gruppe);
+  EXPECT_FALSE(blnGeaendert) << "a card shown is unchanged";
+
+  // A pick from the list after typing: the row, and its rules.
+  wieder.cmbSpielerzahl->setFocus(Qt::TabFocusReason);
+  wieder.cmbSpielerzahl->lineEdit()->selectAll();
+  Tippen(mdi, QStringLiteral("viele"));
+  for (int n = 0; n < 9 && wieder.cmbSpielerzahl->text() != "ab 6 Spieler"; ++n) {
+    Taste(mdi, Qt::Key_Down);
+    ASSERT_TRUE(fenstersystem::AllesAngekommen());
+  }
+  EXPECT_EQ(strSpielerzahl, "ab 6 Spieler");
+  EXPECT_EQ(intSpielerzahl, 2);
+  EXPECT_EQ(wieder.cmbAnzahl->text(), "+  ab 21 Spieler") << "the rule ran";
+  EXPECT_EQ(QList<int>(arrAnzahl.begin() + 1, arrAnzahl.end()), (QList<int>{0, 0, 0, 1, 0, 1, 0, 1}));
+  EXPECT_EQ(antworten.unexpected(), 0);
+}

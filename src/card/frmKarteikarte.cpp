@@ -270,6 +270,9 @@ void frmKarteikarte::verbinden() {
   klick(cmbMaterial, &frmKarteikarte::cmbMaterial_Click);
   connect(cmbMaterial, &VbComboBox::Change, this, MitKarte(&frmKarteikarte::cmbMaterial_Change));
   klick(cmbSpielerzahl, &frmKarteikarte::cmbSpielerzahl_Click);
+  // Only what the user types; a text set by code (a card shown) is no change.
+  connect(cmbSpielerzahl->lineEdit(), &QLineEdit::textEdited, this,
+          MitKarte(&frmKarteikarte::cmbSpielerzahl_Getippt));
   klick(cmbForm1, &frmKarteikarte::cmbForm1_Click);
   klick(cmbForm2, &frmKarteikarte::cmbForm2_Click);
   klick(cmbOrt1, &frmKarteikarte::cmbOrt1_Click);

@@ -149,6 +149,8 @@ class frmKarteikarte : public Kartenfenster {
   void cmbMaterial_Change();
   void cmbMaterial_Click();
   void cmbSpielerzahl_Click();
+  // The user typed into the player count: the text is the card's count.
+  void cmbSpielerzahl_Getippt();
   void cmbForm1_Click();
   void cmbForm2_Click();
   void cmbOrt1_Click();

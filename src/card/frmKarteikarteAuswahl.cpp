@@ -245,3 +245,13 @@ void frmKarteikarte::cmbSpielerzahl_Click() {
   SetzenHintergrundfarbe(cmbSpielerzahl, kGelb);
   SetzenGeaendert(true);
 }
+
+void frmKarteikarte::cmbSpielerzahl_Getippt() {
+  // A typed count is saved and printed as it stands; its marks stay as they
+  // are, the rules follow a pick from the list only.
+  strSpielerzahl = cmbSpielerzahl->text();
+  intSpielerzahl = -1;
+  ErstellenDatensatz();
+  SetzenHintergrundfarbe(cmbSpielerzahl, kGelb);
+  SetzenGeaendert(true);
+}
