@@ -470,3 +470,36 @@ TEST_F(Benutzereingabe, ATypedPlayerCountIsTheCardsCount) {
   EXPECT_EQ(QList<int>(arrAnzahl.begin() + 1, arrAnzahl.end()), (QList<int>{0, 0, 0, 1, 0, 1, 0, 1}));
   EXPECT_EQ(antworten.unexpected(), 0);
 }
+
+// A double click in the rule box puts the sample rules in as an edit:
+// Strg+Z brings the card's own rules back, Strg+Y the sample rules again,
+// and the card's rules follow the box each time.
+TEST_F(Benutzereingabe, StrgZUndoesTheSampleRules) {
+  if (!fenstersystem::ImEigenenProzess()) return;
+  frmKarteikarte& d = Designer(kZeitungsstaffel);
+  const QString regeln = d.txtSpielregel->text();
+  ASSERT_NE(regeln, Beispielspielregel());
+  ASSERT_NO_FATAL_FAILURE(fenstersystem::Doppelklicken(d.txtSpielregel->viewport()));
+  ASSERT_TRUE(fenstersystem::AllesAngekommen());
+  ASSERT_EQ(d.txtSpielregel->text(), Beispielspielregel());
+  ASSERT_EQ(QApplication::focusWidget(), d.txtSpielregel);
+
+  Taste(mdi, Qt::Key_Z, Qt::ControlModifier, QStringLiteral("\x1a"));
+  ASSERT_TRUE(fenstersystem::AllesAngekommen());
+  EXPECT_EQ(d.txtSpielregel->text(), regeln);
+  EXPECT_EQ(strSpielregel, regeln);
+  Taste(mdi, Qt::Key_Y, Qt::ControlModifier, QStringLiteral("\x19"));
+  ASSERT_TRUE(fenstersystem::AllesAngekommen());
+  EXPECT_EQ(d.txtSpielregel->text(), Beispielspielregel());
+  EXPECT_EQ(strSpielregel, Beispielspielregel());
+  Taste(mdi, Qt::Key_Z, Qt::ControlModifier, QStringLiteral("\x1a"));
+  ASSERT_TRUE(fenstersystem::AllesAngekommen());
+  EXPECT_EQ(d.txtSpielregel->text(), regeln);
+
+  // Opening another card starts the box afresh: no undo brings the rules
+  // of the card before into it.
+  SetzenGeaendert(false);
+  frmKarteikarte& neu = Designer(kKorkenangeln);
+  ASSERT_EQ(&neu, &d);
+  EXPECT_FALSE(d.txtSpielregel->document()->isUndoAvailable());
+}

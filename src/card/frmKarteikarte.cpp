@@ -691,7 +691,8 @@ void frmKarteikarte::txtSpielregel_GotFocus() { MarkierenText(txtSpielregel); }
 void frmKarteikarte::txtSpielregel_LostFocus() { ErstellenDatensatz(); }
 
 void frmKarteikarte::txtSpielregel_DblClick() {
-  txtSpielregel->setText(Beispielspielregel());
+  // An edit like typing: Strg+Z brings the card's own rules back.
+  txtSpielregel->replaceText(Beispielspielregel());
   SetzenGeaendert(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/vberror.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QWheelEvent>
@@ -173,6 +174,28 @@ void VbTextArea::setText(const QString& text) {
   setPlainText(t);
   fromCode_ = false;
   emit Change();
+}
+
+void VbTextArea::replaceText(const QString& text) {
+  QString t = text;
+  t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  QTextCursor c(document());
+  c.beginEditBlock();
+  c.select(QTextCursor::Document);
+  c.insertText(t);
+  c.endEditBlock();
+  // The caret at the start, as after a text set by code.
+  c.movePosition(QTextCursor::Start);
+  setTextCursor(c);
+}
+
+void VbTextArea::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Y && (e->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier && !isReadOnly()) {
+    e->accept();
+    redo();
+    return;
+  }
+  QPlainTextEdit::keyPressEvent(e);
 }
 
 void VbTextArea::setSelection(int start, int length) {

@@ -13,7 +13,7 @@
 // list only while it has the focus, and a list with editable text keeps
 // what is typed into it as typed (no completion from the rows, no row
 // chosen when the focus leaves it). Tab leaves a text box of several lines
-// as it leaves every other control.
+// as it leaves every other control; Strg+Z and Strg+Y undo and redo in it.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -104,10 +104,18 @@ class VbTextArea : public QPlainTextEdit {
   explicit VbTextArea(QWidget* parent = nullptr);
   QString text() const;
   void setText(const QString& text);
+  // Replaces the whole text as one edit of the user's: Strg+Z brings back
+  // the text before, Strg+Y the replacement again. Change runs as for a
+  // text set by code.
+  void replaceText(const QString& text);
   void setSelection(int start, int length);
 
  signals:
   void Change();
+
+ protected:
+  // Strg+Y redoes, as Strg+Umschalt+Z does.
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   bool fromCode_ = false;
