@@ -361,11 +361,14 @@ TEST_F(Fensterschrift, SearchWindowCaptionsAreWholeAndApartOnEveryPage) {
     for (QWidget* w : f->fraAuswahl[seite]->findChildren<QWidget*>())
       if (!Text(w).isEmpty()) beschriftet << w;
     ASSERT_FALSE(beschriftet.isEmpty());
+    // The page's inside: within its frame line, below its caption.
+    const QGroupBox* rahmen = f->fraAuswahl[seite];
+    const QRect innen = rahmen->rect().adjusted(1, rahmen->fontMetrics().height(), -1, -1);
     for (QWidget* w : beschriftet) {
       EXPECT_LE(pixel(w), 11);
       // Whole: the caption within its control, the control within its page.
       EXPECT_LE(w->sizeHint().width(), w->width()) << Text(w).toStdString();
-      EXPECT_TRUE(f->fraAuswahl[seite]->contentsRect().contains(w->geometry())) << Text(w).toStdString();
+      EXPECT_TRUE(innen.contains(w->geometry())) << Text(w).toStdString();
     }
     for (qsizetype i = 0; i < beschriftet.size(); ++i)
       for (qsizetype j = i + 1; j < beschriftet.size(); ++j)

@@ -333,10 +333,10 @@ void frmMDI::aufbauenWerkzeugleiste() {
   txtRevision_->setContextMenuPolicy(Qt::NoContextMenu);
   txtRevision_->setTextMargins(0, 0, 0, 0);
   placeTwips(txtRevision_, kRevisionLinks, kRevisionOben, kRevisionBreite, kRevisionHoehe);
-  // The line edit keeps 2 pixels of its own on either side and 1 above
-  // and below its text.
-  txtRevision_->setFont(fontToFit(windowFont(), Revisionstext(), txtRevision_->width() - 4,
-                                  txtRevision_->height() - 2, windowFont().pixelSize()));
+  // The line edit keeps 2 pixels of its own on either side; the line of
+  // its text, as high as the font, stands centred in its whole height.
+  txtRevision_->setFont(fontToFit(windowFont(), Revisionstext(), txtRevision_->width() - 4, txtRevision_->height(),
+                                  windowFont().pixelSize()));
   QPalette farben = txtRevision_->palette();
   farben.setColor(QPalette::Base, farben.color(QPalette::Button));
   farben.setColor(QPalette::Text, QColor(128, 128, 128));

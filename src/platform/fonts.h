@@ -12,6 +12,11 @@
 //
 // The program asks for the stand-ins by name, also where the Windows font
 // is installed. The Makefile installs both packages with the program.
+//
+// The program's FreeSans has the ascent of MS Sans Serif: one em, which
+// holds the dots of Ä, Ö and Ü (11 pixels at 8.25 points, 13 in all); its
+// lines keep FreeSans's distance. fontFamilyFor() and windowFont() set it
+// up the first time they give FreeSans.
 
 #include <QFont>
 #include <QString>
