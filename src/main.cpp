@@ -9,9 +9,12 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-  // The help viewer and the web page window load the web engine when they
-  // first open; what it needs from the start is set now.
+  // The environment is written here only, before any thread starts: the
+  // help viewer and the web page window load the web engine when they
+  // first open, what it needs from the start is set now; and the name the
+  // sound server knows the program by.
   platform::prepareWebEngine();
+  platform::prepareSoundServer();
   // German whatever the system's locale: the dialogs, dates and numbers
   // of Qt and the web engine's controls, like the program.
   QApplication app(argc, argv);

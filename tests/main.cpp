@@ -11,6 +11,7 @@
 #include "platform/sound.h"
 #include "platform/webengine.h"
 #include "testheim.h"
+#include "umgebungswaechter.h"
 
 #include <QApplication>
 #include <QDir>
@@ -54,11 +55,15 @@ extern "C" const char* __lsan_default_suppressions() {
 #endif
 
 int main(int argc, char* argv[]) {
-  // Before anything looks at the home folder; removed after everything else.
+  // The environment is written here only, before any thread starts, as in
+  // the program. The home first, before anything looks at the home
+  // folder; removed after everything else.
   const testheim::Testheim heim;
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   platform::prepareWebEngine();  // as the program does: the engine comes later, from its module
+  platform::prepareSoundServer();
   QApplication app(argc, argv);
+  umgebungswaechter::Beginnen();
   // Sounds played on a real audio device end before the application does,
   // as in the program.
   platform::SoundEffectsScope sounds;

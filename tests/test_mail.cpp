@@ -1,6 +1,10 @@
 #include "frame/Mail.h"
 #include "platform/desktop.h"
 
+#include <QDir>
+#include <QFile>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
 
@@ -47,4 +51,55 @@ TEST(Mail, UmlautsAndBlanksBecomeAValidUrl) {
   const QUrl url = platform::linkToUrl("mailto:a@b?subject=Spiele für Gruppen");
   EXPECT_TRUE(url.isValid());
   EXPECT_EQ(QUrlQuery(url).queryItemValue("subject", QUrl::FullyDecoded), "Spiele für Gruppen");
+}
+
+// The opener is looked for along the PATH given, as Qt's desktop services
+// look for it: xdg-open first; for a web link the browser named in
+// DEFAULT_BROWSER, else BROWSER; then the desktop's own opener; then a
+// known browser. Nothing where none is found, also where the PATH is empty.
+TEST(Mail, TheDesktopsOpenerIsFoundAsQtFindsIt) {
+  QTemporaryDir ordner;
+  // Each program in a folder of its own, for the PATH to give or not; a
+  // file that cannot run does not count.
+  const auto anlegen = [&ordner](const QString& name, bool ausfuehrbar) {
+    QDir(ordner.path()).mkdir(name);
+    QFile programm(ordner.filePath(name + '/' + name));
+    programm.open(QIODevice::WriteOnly);
+    programm.write("#!/bin/sh\n");
+    programm.close();
+    if (ausfuehrbar) programm.setPermissions(programm.permissions() | QFile::ExeOwner);
+  };
+  for (const char* name : {"xdg-open", "firefox", "opera", "meinbrowser", "kfmclient", "gnome-open"})
+    anlegen(name, true);
+  anlegen("dateiname", false);
+  QFile::rename(ordner.filePath("dateiname/dateiname"), ordner.filePath("dateiname/xdg-open"));
+  const struct {
+    QStringList pfad, variablen;
+    const char* url;
+    QStringList befehl;  // the program as found in its folder, and its arguments
+  } faelle[] = {
+      {{"firefox", "xdg-open"}, {}, "mailto:a@b", {"xdg-open"}},
+      {{"firefox", "xdg-open"}, {"BROWSER=meinbrowser"}, "https://example.org", {"xdg-open"}},
+      {{"firefox", "meinbrowser"}, {"BROWSER=meinbrowser"}, "https://example.org", {"meinbrowser"}},
+      {{"firefox", "meinbrowser"}, {"BROWSER=meinbrowser"}, "mailto:a@b", {"firefox"}},
+      {{"firefox", "meinbrowser"}, {"DEFAULT_BROWSER=meinbrowser", "BROWSER=firefox"}, "http://example.org",
+       {"meinbrowser"}},
+      {{"firefox", "kfmclient"}, {"XDG_CURRENT_DESKTOP=kde"}, "mailto:a@b", {"kfmclient", "exec"}},
+      {{"firefox", "kfmclient"}, {}, "mailto:a@b", {"firefox"}},
+      {{"opera", "gnome-open"}, {"GNOME_DESKTOP_SESSION_ID=1"}, "mailto:a@b", {"gnome-open"}},
+      {{"dateiname", "opera"}, {}, "mailto:a@b", {"opera"}},
+      {{"dateiname"}, {}, "mailto:a@b", {}},
+      {{}, {}, "mailto:a@b", {}},
+  };
+  for (const auto& f : faelle) {
+    QProcessEnvironment umgebung;
+    QStringList pfad;
+    for (const QString& name : f.pfad) pfad << ordner.filePath(name);
+    umgebung.insert("PATH", pfad.join(':'));
+    for (const QString& variable : f.variablen) umgebung.insert(variable.section('=', 0, 0), variable.section('=', 1));
+    QStringList erwartet = f.befehl;
+    if (!erwartet.isEmpty()) erwartet.first() = ordner.filePath(erwartet.first() + '/' + erwartet.first());
+    EXPECT_EQ(platform::desktopOpener(QUrl(f.url), umgebung).join(' ').toStdString(), erwartet.join(' ').toStdString())
+        << f.pfad.join(':').toStdString() << " " << f.variablen.join(' ').toStdString() << " " << f.url;
+  }
 }

@@ -1,5 +1,6 @@
 #include "frame/Sound.h"
 #include "kindprozess.h"
+#include "platform/desktop.h"
 #include "platform/modal.h"
 #include "platform/paths.h"
 #include "platform/sound.h"
@@ -197,59 +198,126 @@ TEST(SoundWait, SoundReturnsAtItsEndOrAtOnce) {
   }
 }
 
-// Run only as the child process of the next test: a program that plays a
-// sound and exits, holding the sound effects as the program's main() does.
-TEST(SoundDevice, DISABLED_PlaysAndEnds) {
-  platform::SoundEffectsScope sounds;
-  const QString folder = platform::programFolder() + "/Sound/";
-  platform::sndPlaySound(folder + "click.wav", platform::SND_SYNC);
-}
-
-TEST(SoundDevice, ProgramThatPlaysASoundExitsCleanly) {
-  ASSERT_NE(platform::soundDevice(), nullptr) << "the audio module " << platform::soundModulePath().toStdString();
-  if (!platform::soundDevice()->hasOutput())
-    GTEST_SKIP() << "no audio output device here to play the sound on";
-  QProcess child;
-  child.setProcessChannelMode(QProcess::MergedChannels);
-  child.start(QCoreApplication::applicationFilePath(),
-              {"--gtest_also_run_disabled_tests", "--gtest_filter=SoundDevice.DISABLED_PlaysAndEnds"});
-  ASSERT_TRUE(child.waitForFinished(30000));
-  const QString output = QString::fromLocal8Bit(child.readAll());
-  EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output.toStdString();
-  EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-  EXPECT_TRUE(output.contains("[  PASSED  ] 1 test.")) << output.toStdString();
-}
-
 namespace {
 
-// PULSE_PROP and PULSE_PROP_OVERRIDE as set or not set, for a test to give
-// and to compare.
-struct Tonserverumgebung {
-  std::optional<QByteArray> prop, propOverride;
-  static Tonserverumgebung jetzt() {
-    return {platform::environmentVariable("PULSE_PROP"), platform::environmentVariable("PULSE_PROP_OVERRIDE")};
+// The sound tests that play through the real audio path: skipped where
+// there is none.
+class SoundDevice : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(platform::soundDevice(), nullptr) << "the audio module " << platform::soundModulePath().toStdString();
+    if (!platform::soundDevice()->hasOutput()) GTEST_SKIP() << "no audio output device here to play the sound on";
   }
-  void setzen() const {
-    platform::setEnvironmentVariable("PULSE_PROP", prop);
-    platform::setEnvironmentVariable("PULSE_PROP_OVERRIDE", propOverride);
-  }
-  bool operator==(const Tonserverumgebung&) const = default;
 };
 
-std::string Text(const Tonserverumgebung& u) {
+// PULSE_PROP and PULSE_PROP_OVERRIDE as the tests compare them.
+std::string Text(const platform::SoundServerProperties& p) {
   const auto text = [](const std::optional<QByteArray>& w) { return w ? '"' + w->toStdString() + '"' : "unset"; };
-  return "PULSE_PROP " + text(u.prop) + ", PULSE_PROP_OVERRIDE " + text(u.propOverride);
+  return "PULSE_PROP " + text(p.prop) + ", PULSE_PROP_OVERRIDE " + text(p.propOverride);
 }
+
+// The environment for a child with the user's properties given.
+QProcessEnvironment MitEigenschaften(const platform::SoundServerProperties& p) {
+  QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+  const auto setzen = [&umgebung](const QString& name, const std::optional<QByteArray>& w) {
+    if (w)
+      umgebung.insert(name, QString::fromUtf8(*w));
+    else
+      umgebung.remove(name);
+  };
+  setzen("PULSE_PROP", p.prop);
+  setzen("PULSE_PROP_OVERRIDE", p.propOverride);
+  return umgebung;
+}
+
+// A stand-in for the desktop's opener (xdg-open), first on the PATH of the
+// environment it is put into: notes each link it is given with the sound
+// server's properties it got, a line each.
+class Oeffner {
+ public:
+  Oeffner() {
+    QFile skript(ordner_.filePath("xdg-open"));
+    skript.open(QIODevice::WriteOnly);
+    skript.write(R"(#!/bin/sh
+if [ "${PULSE_PROP+x}" ]; then a="\"$PULSE_PROP\""; else a=unset; fi
+if [ "${PULSE_PROP_OVERRIDE+x}" ]; then b="\"$PULSE_PROP_OVERRIDE\""; else b=unset; fi
+printf '%s PULSE_PROP %s, PULSE_PROP_OVERRIDE %s\n' "$1" "$a" "$b" >> ')" +
+                 QFile::encodeName(bericht()) + "'\n");
+    skript.close();
+    skript.setPermissions(skript.permissions() | QFile::ExeOwner);
+  }
+  void einsetzen(QProcessEnvironment& umgebung) const {
+    umgebung.insert("PATH", ordner_.path() + ':' + umgebung.value("PATH"));
+  }
+  // The lines noted, sorted, once there are `anzahl`; else those there are
+  // when the limit has passed.
+  QStringList Zeilen(int anzahl) const {
+    QStringList zeilen;
+    const auto lesen = [&] {
+      QFile f(bericht());
+      zeilen = f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts)
+                                           : QStringList();
+      return zeilen.size() >= anzahl;
+    };
+    static_cast<void>(QTest::qWaitFor(lesen, 10000));
+    zeilen.sort();
+    return zeilen;
+  }
+
+ private:
+  QString bericht() const { return ordner_.filePath("bericht"); }
+  QTemporaryDir ordner_;
+};
+
+// Plays a sound as the program does and exits, with the sound effects
+// ended as the program's main() ends them.
+const bool kKlangSpielen = kindprozess::Registrieren("klang-spielen", [](const QStringList&) -> int {
+  if (!platform::soundDevice()) {
+    kindprozess::Melden("no audio module " + platform::soundModulePath().toUtf8());
+  } else if (!platform::soundDevice()->hasOutput()) {
+    kindprozess::Melden("no audio output");
+  } else {
+    platform::sndPlaySound(platform::programFolder() + "/Sound/click.wav", platform::SND_SYNC);
+    kindprozess::Melden("played");
+  }
+  return 0;
+});
+
+// Tells the parent the sound server's properties it has, opens a link
+// before its first sound, while the first sound starts and after the
+// sounds, and says whether it had an audio output; then holds its
+// connections to the sound server until the parent says.
+const bool kKlangUmgebung = kindprozess::Registrieren("klang-umgebung", [](const QStringList&) -> int {
+  kindprozess::Melden(QByteArray::fromStdString(Text(platform::soundServerProperties())));
+  const QString klang = platform::programFolder() + "/Sound/click.wav";
+  platform::ShellExecuteOpen("mailto:1-before@example.org");
+  platform::sndPlaySound(klang, platform::SND_ASYNC);
+  platform::ShellExecuteOpen("mailto:2-during@example.org");
+  platform::sndPlaySound(klang, platform::SND_SYNC);
+  platform::ShellExecuteOpen("mailto:3-after@example.org");
+  kindprozess::Melden(platform::soundDevice() && platform::soundDevice()->hasOutput() ? "output" : "no output");
+  kindprozess::WartenAufEltern();
+  return 0;
+});
 
 }  // namespace
 
-// The program's id and name go in front of the user's properties, which
-// libpulse lets have the last word; afterwards the environment is as it
-// was, a variable set but empty included.
-TEST(SoundServer, NamingPutsTheProgramInFrontOfTheUsersPropertiesAndRestoresThem) {
-  const Tonserverumgebung gegeben = Tonserverumgebung::jetzt();
+TEST_F(SoundDevice, ProgramThatPlaysASoundExitsCleanly) {
+  QProcess kind;
+  ASSERT_TRUE(kindprozess::Starten(kind, "klang-spielen", {}));
+  EXPECT_EQ(kindprozess::ZeileLesen(kind).value_or("(nothing)").toStdString(), "played");
+  ASSERT_TRUE(kind.waitForFinished(30000));
+  EXPECT_EQ(kind.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(kind.exitCode(), 0);
+}
+
+// The program's id goes in front of the user's PULSE_PROP, its name in
+// front of the user's PULSE_PROP_OVERRIDE, where libpulse lets the user's
+// have the last word; a variable set but empty counts as nothing. The
+// test binary is set up so, as the program is.
+TEST(SoundServer, TheProgramsIdAndNameGoInFrontOfTheUsersProperties) {
   const struct {
-    Tonserverumgebung vorher, waehrend;
+    platform::SoundServerProperties users, program;
   } faelle[] = {
       {{}, {"application.id=de.tumbolin.designer", "application.name=Tumbolin-Designer"}},
       {{"", ""}, {"application.id=de.tumbolin.designer", "application.name=Tumbolin-Designer"}},
@@ -257,31 +325,52 @@ TEST(SoundServer, NamingPutsTheProgramInFrontOfTheUsersPropertiesAndRestoresThem
        {"application.id=de.tumbolin.designer media.role=event application.id=meins",
         "application.name=Tumbolin-Designer application.name=Meins"}},
   };
-  for (const auto& f : faelle) {
-    f.vorher.setzen();
-    {
-      const platform::SoundServerNaming naming;
-      EXPECT_EQ(Text(Tonserverumgebung::jetzt()), Text(f.waehrend)) << Text(f.vorher);
-    }
-    EXPECT_EQ(Text(Tonserverumgebung::jetzt()), Text(f.vorher));
+  for (const auto& f : faelle)
+    EXPECT_EQ(Text(platform::programSoundServerProperties(f.users)), Text(f.program)) << Text(f.users);
+
+  const QProcessEnvironment users = platform::usersEnvironment();
+  const auto wert = [&users](const QString& name) -> std::optional<QByteArray> {
+    if (!users.contains(name)) return std::nullopt;
+    return users.value(name).toUtf8();
+  };
+  EXPECT_EQ(Text(platform::soundServerProperties()),
+            Text(platform::programSoundServerProperties({wert("PULSE_PROP"), wert("PULSE_PROP_OVERRIDE")})));
+}
+
+// A program that the program starts (here through its desktop opener) has
+// the user's properties exactly, whenever it starts: before the first
+// sound, while it starts and after it; the program has its own the whole
+// time.
+TEST_F(SoundDevice, AProgramItStartsHasTheUsersSoundServerProperties) {
+  const platform::SoundServerProperties faelle[] = {
+      {},
+      {"", ""},
+      {"application.version=7", "application.icon_name=meins"},
+  };
+  for (const auto& users : faelle) {
+    SCOPED_TRACE(Text(users));
+    const Oeffner oeffner;
+    QProcessEnvironment umgebung = MitEigenschaften(users);
+    oeffner.einsetzen(umgebung);
+    QProcess kind;
+    kind.setProcessEnvironment(umgebung);
+    ASSERT_TRUE(kindprozess::Starten(kind, "klang-umgebung", {}));
+    EXPECT_EQ(kindprozess::ZeileLesen(kind).value_or("(nothing)").toStdString(),
+              Text(platform::programSoundServerProperties(users)));
+    EXPECT_EQ(kindprozess::ZeileLesen(kind).value_or("(nothing)").toStdString(), "output");
+    const QString gegeben = QString::fromStdString(Text(users));
+    EXPECT_EQ(oeffner.Zeilen(3).join('\n').toStdString(), QStringList({"mailto:1-before@example.org " + gegeben,
+                                                                        "mailto:2-during@example.org " + gegeben,
+                                                                        "mailto:3-after@example.org " + gegeben})
+                                                              .join('\n')
+                                                              .toStdString());
+    kind.write("\n");
+    kind.closeWriteChannel();
+    EXPECT_TRUE(kind.waitForFinished(30000));
   }
-  gegeben.setzen();
 }
 
 namespace {
-
-// Plays a sound as the program does and tells the parent its environment
-// once the sound has ended; then holds its connections to the sound server
-// until the parent says.
-const bool kKlangKennung = kindprozess::Registrieren("klang-kennung", [](const QStringList&) -> int {
-  const Tonserverumgebung vorher = Tonserverumgebung::jetzt();
-  platform::sndPlaySound(platform::programFolder() + "/Sound/click.wav", platform::SND_SYNC);
-  // The parent sees the environment, back or not.
-  static_cast<void>(QTest::qWaitFor([&] { return Tonserverumgebung::jetzt() == vorher; }, 10000));
-  kindprozess::Melden(QByteArray::fromStdString(Text(Tonserverumgebung::jetzt())));
-  kindprozess::WartenAufEltern();
-  return 0;
-});
 
 // The properties of the sound server's clients that the process opened,
 // one map a client, from pactl's list.
@@ -311,22 +400,19 @@ QList<QMap<QString, QString>> Klienten(qint64 prozess, QString& fehler) {
 
 }  // namespace
 
-// Every connection that a program's first sound opens to the sound server
-// goes by the program's id and name and carries the user's own
-// properties; the environment is the user's again once the sound has
-// ended.
-TEST(SoundDevice, TheSoundServerKnowsTheProgramByItsIdAndName) {
-  ASSERT_NE(platform::soundDevice(), nullptr) << "the audio module " << platform::soundModulePath().toStdString();
-  if (!platform::soundDevice()->hasOutput()) GTEST_SKIP() << "no audio output device here to play the sound on";
-  if (QStandardPaths::findExecutable("pactl").isEmpty()) GTEST_SKIP() << "no pactl here to ask the sound server";
+// Every connection that a program's sounds open to the sound server goes
+// by the program's id and name and carries the user's own properties.
+TEST_F(SoundDevice, TheSoundServerKnowsTheProgramByItsIdAndName) {
+  if (QStandardPaths::findExecutable("pactl").isEmpty())
+    GTEST_SKIP() << "no pactl here to ask the sound server";
+  const Oeffner oeffner;
+  QProcessEnvironment umgebung = MitEigenschaften({"application.version=7", std::nullopt});
+  oeffner.einsetzen(umgebung);
   QProcess kind;
-  QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-  umgebung.insert("PULSE_PROP", "application.version=7");
-  umgebung.remove("PULSE_PROP_OVERRIDE");
   kind.setProcessEnvironment(umgebung);
-  ASSERT_TRUE(kindprozess::Starten(kind, "klang-kennung", {}));
-  EXPECT_EQ(kindprozess::ZeileLesen(kind).value_or("(nothing)").toStdString(),
-            Text({"application.version=7", std::nullopt}));
+  ASSERT_TRUE(kindprozess::Starten(kind, "klang-umgebung", {}));
+  EXPECT_TRUE(kindprozess::ZeileLesen(kind).has_value());
+  EXPECT_EQ(kindprozess::ZeileLesen(kind).value_or("(nothing)").toStdString(), "output");
 
   QString fehler;
   const QList<QMap<QString, QString>> klienten = Klienten(kind.processId(), fehler);

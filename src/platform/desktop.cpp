@@ -1,15 +1,32 @@
 #include "platform/desktop.h"
+#include "platform/sound.h"
 
 #include <QApplication>
 #include <QCursor>
-#include <QDesktopServices>
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
 
 namespace platform {
 
 namespace {
+// Started detached, as Qt's desktop services start it, but with the
+// user's environment: a mail program or browser started while the program
+// runs is no part of it for the sound server.
 class DesktopOpener : public UrlOpener {
  public:
-  bool open(const QUrl& url) override { return QDesktopServices::openUrl(url); }
+  bool open(const QUrl& url) override {
+    QStringList command = desktopOpener(url, QProcessEnvironment::systemEnvironment());
+    if (command.isEmpty()) {
+      qWarning("No program found to open '%s'", qPrintable(url.toString()));
+      return false;
+    }
+    QProcess opener;
+    opener.setProgram(command.takeFirst());
+    opener.setArguments(command << QString::fromLatin1(url.toEncoded()));
+    opener.setProcessEnvironment(usersEnvironment());
+    return opener.startDetached();
+  }
 };
 
 UrlOpener*& installed() {
@@ -46,6 +63,35 @@ QUrl linkToUrl(const QString& link) {
     }
   }
   return QUrl::fromEncoded(encoded, QUrl::StrictMode);
+}
+
+QStringList desktopOpener(const QUrl& url, const QProcessEnvironment& environment) {
+  const QStringList path = environment.value(QStringLiteral("PATH")).split(QDir::listSeparator(), Qt::SkipEmptyParts);
+  QList<QStringList> candidates = {{QStringLiteral("xdg-open")}};
+  if (url.scheme() != QLatin1String("mailto")) {
+    const QString browser = environment.value(QStringLiteral("DEFAULT_BROWSER"));
+    candidates.append({browser.isEmpty() ? environment.value(QStringLiteral("BROWSER")) : browser});
+  }
+  QString desktop = environment.value(QStringLiteral("XDG_CURRENT_DESKTOP")).toUpper();
+  if (desktop.isEmpty() && !environment.value(QStringLiteral("KDE_FULL_SESSION")).isEmpty())
+    desktop = QStringLiteral("KDE");
+  if (desktop.isEmpty() && !environment.value(QStringLiteral("GNOME_DESKTOP_SESSION_ID")).isEmpty())
+    desktop = QStringLiteral("GNOME");
+  if (desktop == QLatin1String("KDE"))
+    candidates.append({{QStringLiteral("kde-open5")}, {QStringLiteral("kfmclient"), QStringLiteral("exec")}});
+  else if (desktop == QLatin1String("GNOME"))
+    candidates.append({QStringLiteral("gnome-open")});
+  for (const char* browser : {"google-chrome", "firefox", "mozilla", "opera"})
+    candidates.append({QString::fromLatin1(browser)});
+  for (QStringList& candidate : candidates) {
+    const QString& name = candidate.first();
+    if (name.isEmpty() || (path.isEmpty() && !QDir::isAbsolutePath(name))) continue;
+    const QString program = QStandardPaths::findExecutable(name, path);
+    if (program.isEmpty()) continue;
+    candidate.first() = program;
+    return candidate;
+  }
+  return {};
 }
 
 bool ShellExecuteOpen(const QString& link) {

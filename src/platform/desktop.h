@@ -3,7 +3,9 @@
 // and the screen's mouse pointer.
 
 #include <QList>
+#include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 namespace platform {
@@ -24,6 +26,16 @@ void setUrlOpener(UrlOpener* opener);  // nullptr: back to the desktop's
 bool ShellExecuteOpen(const QString& link);
 // The URL that ShellExecuteOpen makes of a link text.
 QUrl linkToUrl(const QString& link);
+
+// The desktop's opener for a URL, as Qt's desktop services look for it,
+// found along the PATH of `environment`: xdg-open; else, for a link that
+// is not a "mailto:" one, the browser named in DEFAULT_BROWSER or BROWSER;
+// else the desktop's own opener (KDE, GNOME); else a known web browser.
+// The program (its path) with its first arguments, to which the URL is
+// added; empty when there is none. The desktop's opener (urlOpener() unless a test
+// installed another) starts it with the user's environment
+// (usersEnvironment(), sound.h) and returns false where there is none.
+QStringList desktopOpener(const QUrl& url, const QProcessEnvironment& environment);
 
 // Records the URLs instead of opening them; installed while it lives.
 class RecordingUrlOpener : public UrlOpener {

@@ -15,44 +15,60 @@ namespace platform {
 
 QString soundModulePath() { return joinPath(programFolder(), QStringLiteral(TUMBOLIN_SOUND_MODULE)); }
 
+namespace {
+
+// An environment variable's value where it is set, empty included.
 std::optional<QByteArray> environmentVariable(const char* name) {
   if (!qEnvironmentVariableIsSet(name)) return std::nullopt;
   return qgetenv(name);
 }
 
-void setEnvironmentVariable(const char* name, const std::optional<QByteArray>& value) {
-  if (value)
-    qputenv(name, *value);
-  else
-    qunsetenv(name);
+QByteArray inFront(const QByteArray& ours, const std::optional<QByteArray>& users) {
+  return users.value_or("").isEmpty() ? ours : ours + ' ' + *users;
 }
 
-namespace {
-
-QByteArray inFront(const QByteArray& ours, const QByteArray& users) {
-  return users.isEmpty() ? ours : ours + ' ' + users;
+// The user's properties, once prepareSoundServer() has replaced them.
+std::optional<SoundServerProperties>& usersProperties() {
+  static std::optional<SoundServerProperties> users;
+  return users;
 }
 
 }  // namespace
 
-SoundServerNaming::SoundServerNaming()
-    : prop_(environmentVariable("PULSE_PROP")), propOverride_(environmentVariable("PULSE_PROP_OVERRIDE")) {
-  qputenv("PULSE_PROP", inFront(QByteArray("application.id=") + kSoundServerId, prop_.value_or("")));
-  qputenv("PULSE_PROP_OVERRIDE", inFront(QByteArray("application.name=") + kSoundServerName, propOverride_.value_or("")));
+SoundServerProperties soundServerProperties() {
+  return {environmentVariable("PULSE_PROP"), environmentVariable("PULSE_PROP_OVERRIDE")};
 }
 
-SoundServerNaming::~SoundServerNaming() {
-  setEnvironmentVariable("PULSE_PROP", prop_);
-  setEnvironmentVariable("PULSE_PROP_OVERRIDE", propOverride_);
+SoundServerProperties programSoundServerProperties(const SoundServerProperties& users) {
+  return {inFront(QByteArray("application.id=") + kSoundServerId, users.prop),
+          inFront(QByteArray("application.name=") + kSoundServerName, users.propOverride)};
+}
+
+void prepareSoundServer() {
+  if (!usersProperties()) usersProperties() = soundServerProperties();
+  const SoundServerProperties program = programSoundServerProperties(*usersProperties());
+  qputenv("PULSE_PROP", *program.prop);
+  qputenv("PULSE_PROP_OVERRIDE", *program.propOverride);
+}
+
+QProcessEnvironment usersEnvironment() {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  if (!usersProperties()) return environment;
+  const auto put = [&environment](const QString& name, const std::optional<QByteArray>& value) {
+    if (value)
+      environment.insert(name, QString::fromLocal8Bit(*value));
+    else
+      environment.remove(name);
+  };
+  put(QStringLiteral("PULSE_PROP"), usersProperties()->prop);
+  put(QStringLiteral("PULSE_PROP_OVERRIDE"), usersProperties()->propOverride);
+  return environment;
 }
 
 SoundDevice* soundDevice() {
   // Loaded once, and never unloaded: the sound effects it made may go
   // only at the program's very end.
   static SoundDevice* const device = [] {
-    // The audio system opens a connection to the sound server, for its
-    // list of devices, on the first question for an output.
-    const SoundServerNaming naming;
     QPluginLoader lader(soundModulePath());
     lader.setLoadHints(QLibrary::PreventUnloadHint);
     auto* geraet = qobject_cast<SoundDevice*>(lader.instance());
@@ -142,14 +158,8 @@ void handleEventsFor(QEventLoop& loop, int ms) {
 // The device player on the audio module's sound effect.
 class QtSoundPlayer : public SoundPlayer {
  public:
-  explicit QtSoundPlayer(SoundDevice& device) : effect_(device.createPlayer([this] { effectChanged(); })) {}
-  // The environment as before, whatever the effect reports as it goes.
-  ~QtSoundPlayer() override { naming_.reset(); }
-  void start(const QString& file) override {
-    starting_ = true;
-    effect_->start(file);
-    starting_ = false;
-  }
+  explicit QtSoundPlayer(SoundDevice& device) : effect_(device.createPlayer([this] { emit changed(); })) {}
+  void start(const QString& file) override { effect_->start(file); }
   // Stops the sound; a file still loading may finish loading first, so
   // that no loading is left running when the effect goes.
   void stop() {
@@ -163,23 +173,6 @@ class QtSoundPlayer : public SoundPlayer {
   bool failed() const override { return effect_->failed(); }
 
  private:
-  // The audio system opens the connection that its sounds go by while the
-  // first sound starts, at times only after the effect reports it playing:
-  // the program's name stays in the environment until a sound heard has
-  // ended (not one stopped for the next) or the sound fails.
-  void effectChanged() {
-    if (naming_) {
-      if (effect_->isPlaying())
-        heard_ = true;
-      else if (effect_->failed() || (heard_ && !starting_))
-        naming_.reset();
-    }
-    emit changed();
-  }
-
-  std::optional<SoundServerNaming> naming_{std::in_place};
-  bool heard_ = false;
-  bool starting_ = false;
   std::unique_ptr<SoundDevicePlayer> effect_;
 };
 
