@@ -33,9 +33,15 @@ PROGRAM_PACKAGES := cmake make g++ pkg-config \
 	fonts-dejavu-core fonts-clear-sans fonts-freefont-ttf
 
 # Debian packages that only the tests need: GoogleTest, Qt PDF for
-# measuring printed files, and Qt's private GUI headers for giving input
-# the way the window system gives it.
-TEST_PACKAGES := libgtest-dev libgmock-dev qt6-pdf-dev qt6-base-private-dev
+# measuring printed files, Qt's private GUI headers for giving input
+# the way the window system gives it, and PulseAudio with its pactl for
+# the sound server of their own that the sound tests play through.
+# PulseAudio's server is left out where PipeWire's (pipewire-pulse) is
+# installed: both would serve the desktop's sound, and the sound tests
+# skip there.
+PULSEAUDIO := $(shell dpkg-query -W -f='$${Status}' pipewire-pulse 2>/dev/null | grep -q '^install ok installed' || echo pulseaudio)
+TEST_PACKAGES := libgtest-dev libgmock-dev qt6-pdf-dev qt6-base-private-dev \
+	$(PULSEAUDIO) pulseaudio-utils
 
 # The build's own make (cmake --build) runs as a sub-make of this one and
 # would otherwise tell every folder it enters and leaves.

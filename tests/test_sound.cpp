@@ -6,6 +6,7 @@
 #include "platform/sound.h"
 #include "platform/sounddevice.h"
 #include "shared/Variablen.h"
+#include "tonserver.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -200,15 +201,9 @@ TEST(SoundWait, SoundReturnsAtItsEndOrAtOnce) {
 
 namespace {
 
-// The sound tests that play through the real audio path: skipped where
-// there is none.
-class SoundDevice : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_NE(platform::soundDevice(), nullptr) << "the audio module " << platform::soundModulePath().toStdString();
-    if (!platform::soundDevice()->hasOutput()) GTEST_SKIP() << "no audio output device here to play the sound on";
-  }
-};
+// The sound tests that play through the real audio path, on the tests' own
+// sound server.
+class SoundDevice : public tonserver::MitTonserver {};
 
 // PULSE_PROP and PULSE_PROP_OVERRIDE as the tests compare them.
 std::string Text(const platform::SoundServerProperties& p) {
@@ -401,10 +396,11 @@ QList<QMap<QString, QString>> Klienten(qint64 prozess, QString& fehler) {
 }  // namespace
 
 // Every connection that a program's sounds open to the sound server goes
-// by the program's id and name and carries the user's own properties.
+// by the program's id and name and carries the user's own properties; the
+// server keeps the volume of its sounds by its id.
 TEST_F(SoundDevice, TheSoundServerKnowsTheProgramByItsIdAndName) {
   if (QStandardPaths::findExecutable("pactl").isEmpty())
-    GTEST_SKIP() << "no pactl here to ask the sound server";
+    GTEST_SKIP() << "no pactl here to ask the sound server (Debian package pulseaudio-utils)";
   const Oeffner oeffner;
   QProcessEnvironment umgebung = MitEigenschaften({"application.version=7", std::nullopt});
   oeffner.einsetzen(umgebung);
@@ -423,6 +419,15 @@ TEST_F(SoundDevice, TheSoundServerKnowsTheProgramByItsIdAndName) {
     EXPECT_EQ(k.value("application.name").toStdString(), platform::kSoundServerName);
     EXPECT_EQ(k.value("application.version").toStdString(), "7");
   }
+  // The key the server keeps the volume of the program's sounds under
+  // (its store logs each key it stores): one, by the program's id.
+  static const QRegularExpression gespeichert(R"re(Storing volume/mute for stream (\S+)\.$)re",
+                                              QRegularExpression::MultilineOption);
+  QStringList schluessel;
+  for (auto m = gespeichert.globalMatch(QString::fromUtf8(tonserver_.protokoll())); m.hasNext();)
+    schluessel << m.next().captured(1);
+  schluessel.removeDuplicates();
+  EXPECT_EQ(schluessel.join(' ').toStdString(), "sink-input-by-application-id:de.tumbolin.designer");
   kind.write("\n");
   kind.closeWriteChannel();
   EXPECT_TRUE(kind.waitForFinished(30000));  // how it ends: ProgramThatPlaysASoundExitsCleanly

@@ -3,8 +3,11 @@
 // leaves the home it was given as it was.
 
 #include "kindprozess.h"
+#include "platform/paths.h"
+#include "platform/sound.h"
 #include "platform/sounddevice.h"
 #include "testheim.h"
+#include "tonserver.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -167,12 +170,16 @@ TEST(Testheim, OnlyAHomeATestBinaryMadeIsTakenOver) {
 }
 
 // Run only in the test binary started by the next test: uses what keeps
-// something in a home folder (Qt's settings, the audio device, which
-// PulseAudio serves) and names its home and runtime folder.
+// something in a home or runtime folder (Qt's settings, a sound played
+// through the tests' sound server where it starts, else the audio device's
+// search for one) and names its home and runtime folder.
 TEST(Testheim, DISABLED_GebrauchtDasHeim) {
   QSettings(QSettings::UserScope, QStringLiteral("QtProject")).setValue(QStringLiteral("testheim"), 1);
+  const tonserver::Tonserver tonserver;
+  const platform::SoundEffectsScope klaenge;  // they end before the server
   ASSERT_NE(platform::soundDevice(), nullptr);
   platform::soundDevice()->hasOutput();
+  platform::sndPlaySound(platform::programFolder() + QStringLiteral("/Sound/click.wav"), platform::SND_SYNC);
   std::printf("HOME=%s\nXDG_RUNTIME_DIR=%s\n", qgetenv("HOME").constData(), qgetenv("XDG_RUNTIME_DIR").constData());
   std::fflush(stdout);
 }
@@ -202,12 +209,13 @@ TEST(Testheim, ARunLeavesTheHomeItIsGivenAsItWasAndRemovesItsOwn) {
     const QString eigener = QFileInfo(home).path();
     EXPECT_TRUE(eigener.startsWith(QDir::tempPath() + "/tumbolin-testheim-")) << home.toStdString();
     EXPECT_FALSE(QFileInfo::exists(eigener)) << "removed when the run ended";
-    EXPECT_EQ(Wert(zeilen, QStringLiteral("XDG_RUNTIME_DIR")).toStdString(),
-              (laufzeitGegeben ? laufzeit.path() : eigener + "/laufzeit").toStdString());
-    EXPECT_EQ(QDir(echt.path())
-                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
-                  .join(' ')
-                  .toStdString(),
-              "");
+    EXPECT_EQ(Wert(zeilen, QStringLiteral("XDG_RUNTIME_DIR")).toStdString(), (eigener + "/laufzeit").toStdString());
+    for (const QTemporaryDir* gegeben : {&echt, &laufzeit})
+      EXPECT_EQ(QDir(gegeben->path())
+                    .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                    .join(' ')
+                    .toStdString(),
+                "")
+          << gegeben->path().toStdString();
   }
 }

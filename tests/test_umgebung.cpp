@@ -9,6 +9,7 @@
 #include "platform/modal.h"
 #include "platform/paths.h"
 #include "platform/sound.h"
+#include "tonserver.h"
 #include "umgebungswaechter.h"
 
 #include <QFile>
@@ -47,8 +48,10 @@ const bool kUmgebungStill = kindprozess::Registrieren("umgebung-still", [](const
 }  // namespace
 
 // Checked in a fresh process, set up as the program is; the write the
-// child makes at its end shows that the watch sees what Qt writes.
+// child makes at its end shows that the watch sees what Qt writes. The
+// sounds play on the tests' own sound server where it starts.
 TEST(Environment, NothingWritesItOnceTheApplicationExists) {
+  const tonserver::Tonserver tonserver;
   // The desktop's opener, for the mail link: one that does nothing.
   QTemporaryDir oeffner;
   QFile xdgOpen(oeffner.filePath(QStringLiteral("xdg-open")));

@@ -3,25 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSysInfo>
 
 namespace testheim {
 
 namespace {
 
 void Setzen(const char* name, const QString& wert) { qputenv(name, QFile::encodeName(wert)); }
-
-// A PulseAudio server started without a runtime folder keeps its socket
-// behind a link in the user's config folder, which the tests' home lacks;
-// the tests are given the socket itself. Only reads the user's home.
-void TonserverBehalten() {
-  if (!qEnvironmentVariableIsEmpty("PULSE_SERVER")) return;
-  QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
-  if (config.isEmpty()) config = QDir::homePath() + QStringLiteral("/.config");
-  const QString socket =
-      config + QStringLiteral("/pulse/%1-runtime/native").arg(QString::fromLatin1(QSysInfo::machineUniqueId()));
-  if (QFileInfo::exists(socket)) Setzen("PULSE_SERVER", QStringLiteral("unix:") + socket);
-}
 
 const QString kName = QStringLiteral("tumbolin-testheim-");
 const QString kMarke = QStringLiteral("testheim");
@@ -57,7 +44,6 @@ bool IstTestheim(const QString& ordner) {
 Testheim::Testheim(const QStringList& orte) {
   QString ordner = qEnvironmentVariable(kVariable);
   if (!IstTestheim(ordner)) {
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) TonserverBehalten();
     eigener_ = Anlegen(orte);
     if (!eigener_)
       qFatal("no temporary home folder for the tests in %s", qPrintable(orte.join(QStringLiteral(" or "))));
@@ -72,11 +58,22 @@ Testheim::Testheim(const QStringList& orte) {
   Setzen("XDG_CACHE_HOME", home + QStringLiteral("/.cache"));
   Setzen("XDG_DATA_HOME", home + QStringLiteral("/.local/share"));
   Setzen("XDG_STATE_HOME", home + QStringLiteral("/.local/state"));
-  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-    // Private to the user, as a runtime folder must be.
-    QDir(ordner).mkdir(QStringLiteral("laufzeit"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    Setzen("XDG_RUNTIME_DIR", ordner + QStringLiteral("/laufzeit"));
-  }
+  // Private to the user, as a runtime folder must be.
+  QDir(ordner).mkdir(QStringLiteral("laufzeit"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  Setzen("XDG_RUNTIME_DIR", ordner + QStringLiteral("/laufzeit"));
+  // The sound server is the tests' own, or none: libpulse looks for no
+  // other where one is named, and starts none. What else names the
+  // user's sound server or its files goes.
+  Setzen("PULSE_SERVER", QStringLiteral("unix:") + Tonserversocket());
+  for (const char* name :
+       {"PULSE_RUNTIME_PATH", "PULSE_STATE_PATH", "PULSE_CONFIG_PATH", "PULSE_COOKIE", "PULSE_CLIENTCONFIG"})
+    qunsetenv(name);
 }
+
+QString Tonserverordner() {
+  return QFileInfo(qEnvironmentVariable(kVariable)).canonicalFilePath() + QStringLiteral("/tonserver");
+}
+
+QString Tonserversocket() { return Tonserverordner() + QStringLiteral("/native"); }
 
 }  // namespace testheim

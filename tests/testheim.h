@@ -2,8 +2,8 @@
 // The tests' home folder: a temporary one in place of the user's, so that
 // what the program, Qt and the libraries under it keep in a home folder
 // (Qt's settings and caches, the web engine's profile, the font and shader
-// caches, PulseAudio's link to its runtime folder) goes there, and a test
-// run leaves the user's home folder as it was. The test binary sets it up
+// caches, PulseAudio's cookie) goes there, and a test run leaves the
+// user's home folder as it was. The test binary sets it up
 // first thing in main(); every program a test starts (the test binary
 // again, cmake, a shell) inherits it through the environment, and a
 // test binary started so uses the same folder instead of making its own.
@@ -33,8 +33,11 @@ bool IstTestheim(const QString& ordner);
 
 // The folder, for the life of the object; see above. Within the folder:
 //   home/      HOME, with the XDG folders for config, cache, data and state
-//   laufzeit/  XDG_RUNTIME_DIR, made only when none is given: a given one
-//              is kept, so that the session's sound server is still found
+//   laufzeit/  XDG_RUNTIME_DIR, also where one is given: nothing goes
+//              into the session's
+//   tonserver/ the tests' own sound server (tonserver.h), its socket
+//              `native` named in PULSE_SERVER, which every test process
+//              is given: no test reaches the user's sound server
 //   testheim   the mark, an empty file
 // TMPDIR is set to the folder it is in, so that Qt's temporary folder and
 // the programs the tests start use that one too. Where there is no
@@ -49,5 +52,10 @@ class Testheim {
  private:
   std::unique_ptr<QTemporaryDir> eigener_;  // when this process made it
 };
+
+// The tests' own sound server's folder in the home that kVariable names,
+// and its socket.
+QString Tonserverordner();
+QString Tonserversocket();
 
 }  // namespace testheim

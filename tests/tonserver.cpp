@@ -1,0 +1,107 @@
+#include "tonserver.h"
+#include "testheim.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QTest>
+#include <sys/un.h>
+
+namespace tonserver {
+
+namespace {
+
+constexpr int kFrist = 10000;  // ms to start or end in
+const char kBereit[] = "Daemon startup complete.";
+
+}  // namespace
+
+Tonserver::Tonserver() {
+  const QString pulseaudio = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
+  if (pulseaudio.isEmpty()) {
+    grund_ = QStringLiteral("no pulseaudio to start (Debian package pulseaudio)");
+    return;
+  }
+  const QString ordner = testheim::Tonserverordner();
+  const QString socket = testheim::Tonserversocket();
+  if (QFile::encodeName(socket).size() >= qsizetype(sizeof(sockaddr_un::sun_path))) {
+    grund_ = QStringLiteral("its socket's path is too long: ") + socket;
+    return;
+  }
+  QDir(ordner).removeRecursively();  // what a server killed before it left
+  if (!QDir().mkpath(ordner) ||
+      !QFile::setPermissions(ordner, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
+    grund_ = QStringLiteral("no folder ") + ordner;
+    return;
+  }
+  // Its log, in English, tells when it is ready.
+  protokoll_ = ordner + QStringLiteral("/log");
+  QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+  umgebung.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+  umgebung.remove(QStringLiteral("LANGUAGE"));
+  umgebung.insert(QStringLiteral("PULSE_RUNTIME_PATH"), ordner);
+  umgebung.insert(QStringLiteral("PULSE_STATE_PATH"), ordner);
+  // No D-Bus: it would announce itself on the user's session bus, or
+  // start a bus of its own under X.
+  umgebung.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                  QStringLiteral("unix:path=") + ordner + QStringLiteral("/kein-bus"));
+  umgebung.remove(QStringLiteral("DISPLAY"));
+  umgebung.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  server_.setProcessEnvironment(umgebung);
+  server_.setStandardInputFile(QProcess::nullDevice());
+  server_.setStandardOutputFile(QProcess::nullDevice());
+  server_.setStandardErrorFile(QProcess::nullDevice());
+  QStringList befehl = {pulseaudio,
+                        QStringLiteral("--daemonize=no"),
+                        QStringLiteral("--system=no"),
+                        QStringLiteral("-n"),
+                        QStringLiteral("--use-pid-file=no"),
+                        QStringLiteral("--exit-idle-time=-1"),
+                        QStringLiteral("--realtime=no"),
+                        QStringLiteral("--high-priority=no"),
+                        QStringLiteral("--log-level=info"),
+                        QStringLiteral("--log-target=file:") + protokoll_,
+                        QStringLiteral("--load=module-null-sink"),
+                        QStringLiteral("--load=module-stream-restore"),
+                        QStringLiteral("--load=module-native-protocol-unix auth-anonymous=1 socket=") + socket};
+  // It ends when the test process ends, however that ends: setpriv
+  // (util-linux) asks the system for the signal, then starts it.
+  const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+  if (!setpriv.isEmpty()) befehl = QStringList{setpriv, QStringLiteral("--pdeathsig"), QStringLiteral("TERM")} + befehl;
+  const QString programm = befehl.takeFirst();
+  server_.start(programm, befehl);
+  const bool bereit = QTest::qWaitFor(
+      [&] { return server_.state() == QProcess::NotRunning || protokoll().contains(kBereit); }, kFrist);
+  if (server_.state() == QProcess::Running && bereit) return;
+  // Its last error, else how it ended.
+  QByteArray fehler;
+  for (const QByteArray& zeile : protokoll().split('\n'))
+    if (zeile.startsWith("E: ")) fehler = zeile;
+  if (!fehler.isEmpty())
+    grund_ = QString::fromLocal8Bit(fehler);
+  else if (server_.error() == QProcess::FailedToStart)
+    grund_ = server_.errorString();
+  else if (server_.state() == QProcess::Running)
+    grund_ = QStringLiteral("pulseaudio was not ready within 10 s");
+  else
+    grund_ = QStringLiteral("pulseaudio ended at its start");
+  server_.kill();
+  server_.waitForFinished(kFrist);
+}
+
+QByteArray Tonserver::protokoll() const {
+  QFile f(protokoll_);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+Tonserver::~Tonserver() {
+  if (server_.state() == QProcess::NotRunning) return;
+  server_.terminate();
+  if (server_.waitForFinished(kFrist)) return;
+  server_.kill();
+  server_.waitForFinished(kFrist);
+}
+
+}  // namespace tonserver
