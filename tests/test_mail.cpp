@@ -54,9 +54,10 @@ TEST(Mail, UmlautsAndBlanksBecomeAValidUrl) {
 }
 
 // The opener is looked for along the PATH given, as Qt's desktop services
-// look for it: xdg-open first; for a web link the browser named in
-// DEFAULT_BROWSER, else BROWSER; then the desktop's own opener; then a
-// known browser. Nothing where none is found, also where the PATH is empty.
+// look for it: xdg-open first; for a web link (not a mail link nor a
+// file) the browser named in DEFAULT_BROWSER, else BROWSER; then the
+// desktop's own opener; then a known browser. Nothing where none is
+// found, also where the PATH is empty.
 TEST(Mail, TheDesktopsOpenerIsFoundAsQtFindsIt) {
   QTemporaryDir ordner;
   // Each program in a folder of its own, for the PATH to give or not; a
@@ -82,6 +83,7 @@ TEST(Mail, TheDesktopsOpenerIsFoundAsQtFindsIt) {
       {{"firefox", "xdg-open"}, {"BROWSER=meinbrowser"}, "https://example.org", {"xdg-open"}},
       {{"firefox", "meinbrowser"}, {"BROWSER=meinbrowser"}, "https://example.org", {"meinbrowser"}},
       {{"firefox", "meinbrowser"}, {"BROWSER=meinbrowser"}, "mailto:a@b", {"firefox"}},
+      {{"firefox", "meinbrowser"}, {"BROWSER=meinbrowser"}, "file:///tmp/a.pdf", {"firefox"}},
       {{"firefox", "meinbrowser"}, {"DEFAULT_BROWSER=meinbrowser", "BROWSER=firefox"}, "http://example.org",
        {"meinbrowser"}},
       {{"firefox", "kfmclient"}, {"XDG_CURRENT_DESKTOP=kde"}, "mailto:a@b", {"kfmclient", "exec"}},

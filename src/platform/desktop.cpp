@@ -68,7 +68,9 @@ QUrl linkToUrl(const QString& link) {
 QStringList desktopOpener(const QUrl& url, const QProcessEnvironment& environment) {
   const QStringList path = environment.value(QStringLiteral("PATH")).split(QDir::listSeparator(), Qt::SkipEmptyParts);
   QList<QStringList> candidates = {{QStringLiteral("xdg-open")}};
-  if (url.scheme() != QLatin1String("mailto")) {
+  // A mail link or a file goes to the desktop's opener of documents, any
+  // other link to its web browser.
+  if (url.scheme() != QLatin1String("mailto") && !url.isLocalFile()) {
     const QString browser = environment.value(QStringLiteral("DEFAULT_BROWSER"));
     candidates.append({browser.isEmpty() ? environment.value(QStringLiteral("BROWSER")) : browser});
   }

@@ -29,12 +29,13 @@ QUrl linkToUrl(const QString& link);
 
 // The desktop's opener for a URL, as Qt's desktop services look for it,
 // found along the PATH of `environment`: xdg-open; else, for a link that
-// is not a "mailto:" one, the browser named in DEFAULT_BROWSER or BROWSER;
-// else the desktop's own opener (KDE, GNOME); else a known web browser.
-// The program (its path) with its first arguments, to which the URL is
-// added; empty when there is none. The desktop's opener (urlOpener() unless a test
-// installed another) starts it with the user's environment
-// (usersEnvironment(), sound.h) and returns false where there is none.
+// is neither a "mailto:" one nor a file's, the browser named in
+// DEFAULT_BROWSER or BROWSER; else the desktop's own opener (KDE, GNOME);
+// else a known web browser. The program (its path) with its first
+// arguments, to which the URL is added; empty when there is none. The
+// desktop's opener (urlOpener() unless a test installed another) starts
+// it with the user's environment (usersEnvironment(), sound.h) and
+// returns false where there is none.
 QStringList desktopOpener(const QUrl& url, const QProcessEnvironment& environment);
 
 // Records the URLs instead of opening them; installed while it lives.
