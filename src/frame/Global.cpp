@@ -102,86 +102,49 @@ QString KuerzenText(QString& vText, double& vBreite, double vFaktor) {
 }
 
 namespace {
-// Moves a window with the pointer until the mouse button is released, for
-// desktops that do not move windows themselves.
+// Moves a window with the pointer from a press on its surface until the
+// button is released. The move begins only once the pointer moves with a
+// button held, beyond the system's drag distance: the desktop's move would
+// take the rest of the click, and a double click on the same place would
+// never arrive. Until then every press, release and double click goes
+// where it goes without the move. Then the desktop moves the window where
+// it can, as a drag on its title bar with the left button (and ends the
+// move when that button is released); elsewhere, and for the other
+// buttons, the window follows the pointer itself.
 class WindowDrag : public QObject {
  public:
-  WindowDrag(QWidget* window, const QPoint& grab) : window_(window), offset_(grab - window->pos()) {
-    qApp->installEventFilter(this);
-  }
-  void follow(const QPoint& pointer) { window_->move(pointer - offset_); }
-
- protected:
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (window_.isNull()) {
-      deleteLater();
-      return false;
-    }
-    if (e->type() == QEvent::MouseMove) {
-      auto* m = static_cast<QMouseEvent*>(e);
-      if (m->buttons() == Qt::NoButton) return finish();
-      follow(m->globalPosition().toPoint());
-      return true;
-    }
-    if (e->type() == QEvent::MouseButtonRelease) return finish(), false;
-    return false;
-  }
-
- private:
-  bool finish() {
-    qApp->removeEventFilter(this);
-    deleteLater();
-    return false;
-  }
-  QPointer<QWidget> window_;
-  QPoint offset_;
-};
-
-// A press on a window's surface starts its move only once the pointer
-// moves with a button held, beyond the system's drag distance: the
-// desktop's move would take the rest of the click, and a double click on
-// the same place would never arrive. Until then every press, release and
-// double click goes where it goes without the move.
-class PendingDrag : public QObject {
- public:
-  PendingDrag(QWidget* window, const QPoint& press) : window_(window), press_(press) {
+  WindowDrag(QWidget* window, const QPoint& press)
+      : window_(window), press_(press), offset_(press - window->pos()) {
     qApp->installEventFilter(this);
   }
 
  protected:
   bool eventFilter(QObject*, QEvent* e) override {
+    if (window_.isNull()) return finish();
     switch (e->type()) {
       case QEvent::MouseMove: {
         const auto* m = static_cast<QMouseEvent*>(e);
-        if (window_.isNull() || m->buttons() == Qt::NoButton) return finish();
+        if (m->buttons() == Qt::NoButton) return finish();
         const QPoint pointer = m->globalPosition().toPoint();
-        if ((pointer - press_).manhattanLength() < QApplication::startDragDistance()) return false;
-        QWidget* window = window_;
-        finish();
-        start(window, pointer, m->buttons());
+        if (!moving_) {
+          if ((pointer - press_).manhattanLength() < QApplication::startDragDistance()) return false;
+          moving_ = true;
+          if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+          QWindow* handle = window_->windowHandle();
+          if (m->buttons() == Qt::LeftButton && handle && handle->startSystemMove()) return finish(), true;
+        }
+        window_->move(pointer - offset_);
         return true;
       }
       case QEvent::MouseButtonRelease:
       case QEvent::MouseButtonDblClick:
         return finish();
       default:
-        if (window_.isNull()) finish();
         return false;
     }
   }
 
  private:
-  // The desktop moves the window where it can, as a drag on its title bar
-  // with the left button (and ends the move when that button is released);
-  // elsewhere, and for the other buttons, the window follows the pointer
-  // from here on.
-  void start(QWidget* window, const QPoint& pointer, Qt::MouseButtons buttons) {
-    if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
-    QWindow* handle = window->windowHandle();
-    if (buttons == Qt::LeftButton && handle && handle->startSystemMove()) return;
-    auto* drag = new WindowDrag(window, press_);
-    drag->follow(pointer);
-  }
   bool finish() {
     qApp->removeEventFilter(this);
     deleteLater();
@@ -189,11 +152,13 @@ class PendingDrag : public QObject {
   }
   QPointer<QWidget> window_;
   QPoint press_;
+  QPoint offset_;
+  bool moving_ = false;
 };
 }  // namespace
 
 void VerschiebenFenster(QWidget* obj, QWidget*) {
   if (!obj) raiseError(err::ObjectRequired);
-  new PendingDrag(obj->window(), QCursor::pos());
+  new WindowDrag(obj->window(), QCursor::pos());
 }
 

@@ -16,7 +16,8 @@ namespace {
 class DesktopOpener : public UrlOpener {
  public:
   bool open(const QUrl& url) override {
-    QStringList command = desktopOpener(url, QProcessEnvironment::systemEnvironment());
+    const QProcessEnvironment environment = usersEnvironment();
+    QStringList command = desktopOpener(url, environment);
     if (command.isEmpty()) {
       qWarning("No program found to open '%s'", qPrintable(url.toString()));
       return false;
@@ -24,7 +25,7 @@ class DesktopOpener : public UrlOpener {
     QProcess opener;
     opener.setProgram(command.takeFirst());
     opener.setArguments(command << QString::fromLatin1(url.toEncoded()));
-    opener.setProcessEnvironment(usersEnvironment());
+    opener.setProcessEnvironment(environment);
     return opener.startDetached();
   }
 };
