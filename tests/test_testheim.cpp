@@ -31,7 +31,8 @@ const char* const kOrte[] = {"HOME",          "XDG_CONFIG_HOME", "XDG_CACHE_HOME
 QStringList Orte() {
   QStringList orte;
   for (const char* name : kOrte) orte << QString::fromUtf8(name) + '=' + qEnvironmentVariable(name);
-  return orte << QStringLiteral("TMPDIR=") + qEnvironmentVariable("TMPDIR");
+  return orte << QStringLiteral("TMPDIR=") + qEnvironmentVariable("TMPDIR")
+              << QStringLiteral("PULSE_SERVER=") + qEnvironmentVariable("PULSE_SERVER");
 }
 
 // The value of the line "NAME=value" among `zeilen`; empty without one.
@@ -148,6 +149,33 @@ TEST(Testheim, TheHomeIsMadeInTmpdirWhereItCanBeElseInTmp) {
     EXPECT_TRUE(heim.startsWith(fall.ordner + "/tumbolin-testheim-")) << heim.toStdString();
     EXPECT_EQ(Wert(orte, QStringLiteral("TMPDIR")).toStdString(), fall.ordner.toStdString());
     EXPECT_FALSE(QFileInfo::exists(heim)) << "removed when the child ended";
+  }
+}
+
+// The tests' sound server's socket fits a socket's address however long
+// the home's path: in the home where it fits, else in a short folder of
+// its own in /tmp, gone with the home.
+TEST(Testheim, TheSoundServersSocketFitsWhateverTheHomesPath) {
+  if (!testheim::Anlegen({QStringLiteral("/tmp")})) GTEST_SKIP() << "no home can be made in /tmp";
+  const Ordner o;
+  const QString lang = o.ordner + '/' + QString(100, QLatin1Char('x'));
+  ASSERT_TRUE(QDir().mkpath(lang));
+  for (const QString& tmpdir : {QStringLiteral("/tmp"), lang}) {
+    SCOPED_TRACE(tmpdir.toStdString());
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.remove(QString::fromUtf8(testheim::kVariable));
+    umgebung.insert(QStringLiteral("TMPDIR"), tmpdir);
+    const QStringList orte = KindOrte(umgebung);
+    ASSERT_FALSE(orte.isEmpty());
+    const QString server = Wert(orte, QStringLiteral("PULSE_SERVER"));
+    ASSERT_TRUE(server.startsWith("unix:")) << server.toStdString();
+    const QString socket = server.mid(5);
+    EXPECT_TRUE(testheim::PasstInSocketadresse(socket)) << socket.toStdString();
+    if (tmpdir == lang)
+      EXPECT_TRUE(socket.startsWith("/tmp/tumbolin-ton-")) << socket.toStdString();
+    else
+      EXPECT_EQ(socket.toStdString(), (Heim(orte) + "/tonserver/native").toStdString());
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(socket).path())) << "removed when the child ended";
   }
 }
 

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <sys/un.h>
 
 namespace testheim {
 
@@ -12,6 +13,13 @@ void Setzen(const char* name, const QString& wert) { qputenv(name, QFile::encode
 
 const QString kName = QStringLiteral("tumbolin-testheim-");
 const QString kMarke = QStringLiteral("testheim");
+const QString kKurz = QStringLiteral("tumbolin-ton-");
+
+// Whether `socket` lies in a short sound server folder that a home made.
+bool IstKurzerTonserverordner(const QString& socket) {
+  const QFileInfo ordner(QFileInfo(socket).path());
+  return ordner.path() == QLatin1String("/tmp") && ordner.fileName().startsWith(kKurz);
+}
 
 }  // namespace
 
@@ -63,17 +71,33 @@ Testheim::Testheim(const QStringList& orte) {
   Setzen("XDG_RUNTIME_DIR", ordner + QStringLiteral("/laufzeit"));
   // The sound server is the tests' own, or none: libpulse looks for no
   // other where one is named, and starts none. What else names the
-  // user's sound server or its files goes.
-  Setzen("PULSE_SERVER", QStringLiteral("unix:") + Tonserversocket());
+  // user's sound server or its files goes. Its socket lies in the home;
+  // where that path is too long for a socket's address, in a short folder
+  // of its own in /tmp, which goes with the home. A process that takes
+  // the home over keeps the socket it is given.
+  const QString geerbt = Tonserversocket();
+  QString socket = ordner + QStringLiteral("/tonserver/native");
+  if (!eigener_ && (QFileInfo(geerbt).path() == QFileInfo(socket).path() || IstKurzerTonserverordner(geerbt))) {
+    socket = geerbt;
+  } else if (!PasstInSocketadresse(socket)) {
+    tonserver_ = std::make_unique<QTemporaryDir>(QStringLiteral("/tmp/") + kKurz + QStringLiteral("XXXXXX"));
+    if (tonserver_->isValid()) socket = tonserver_->filePath(QStringLiteral("native"));
+  }
+  Setzen("PULSE_SERVER", QStringLiteral("unix:") + socket);
   for (const char* name :
        {"PULSE_RUNTIME_PATH", "PULSE_STATE_PATH", "PULSE_CONFIG_PATH", "PULSE_COOKIE", "PULSE_CLIENTCONFIG"})
     qunsetenv(name);
 }
 
-QString Tonserverordner() {
-  return QFileInfo(qEnvironmentVariable(kVariable)).canonicalFilePath() + QStringLiteral("/tonserver");
+bool PasstInSocketadresse(const QString& socket) {
+  return QFile::encodeName(socket).size() < qsizetype(sizeof(sockaddr_un::sun_path));
 }
 
-QString Tonserversocket() { return Tonserverordner() + QStringLiteral("/native"); }
+QString Tonserverordner() { return QFileInfo(Tonserversocket()).path(); }
+
+QString Tonserversocket() {
+  const QString server = qEnvironmentVariable("PULSE_SERVER");
+  return server.startsWith(QLatin1String("unix:")) ? server.mid(5) : QString();
+}
 
 }  // namespace testheim

@@ -37,7 +37,9 @@ bool IstTestheim(const QString& ordner);
 //              into the session's
 //   tonserver/ the tests' own sound server (tonserver.h), its socket
 //              `native` named in PULSE_SERVER, which every test process
-//              is given: no test reaches the user's sound server
+//              is given: no test reaches the user's sound server. Where
+//              the path is too long for a socket's address, the folder
+//              is /tmp/tumbolin-ton-XXXXXX instead, removed with the home.
 //   testheim   the mark, an empty file
 // TMPDIR is set to the folder it is in, so that Qt's temporary folder and
 // the programs the tests start use that one too. Where there is no
@@ -50,11 +52,15 @@ class Testheim {
   Testheim& operator=(const Testheim&) = delete;
 
  private:
-  std::unique_ptr<QTemporaryDir> eigener_;  // when this process made it
+  std::unique_ptr<QTemporaryDir> eigener_;   // when this process made it
+  std::unique_ptr<QTemporaryDir> tonserver_;  // the sound server's short folder
 };
 
-// The tests' own sound server's folder in the home that kVariable names,
-// and its socket.
+// Whether a socket's path fits the address of a local socket.
+bool PasstInSocketadresse(const QString& socket);
+
+// The tests' own sound server's socket, as PULSE_SERVER names it, and its
+// folder.
 QString Tonserverordner();
 QString Tonserversocket();
 

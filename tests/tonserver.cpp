@@ -7,7 +7,6 @@
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTest>
-#include <sys/un.h>
 
 namespace tonserver {
 
@@ -26,7 +25,7 @@ Tonserver::Tonserver() {
   }
   const QString ordner = testheim::Tonserverordner();
   const QString socket = testheim::Tonserversocket();
-  if (QFile::encodeName(socket).size() >= qsizetype(sizeof(sockaddr_un::sun_path))) {
+  if (!testheim::PasstInSocketadresse(socket)) {
     grund_ = QStringLiteral("its socket's path is too long: ") + socket;
     return;
   }
