@@ -6,6 +6,8 @@
 #include "platform/twips.h"
 #include "platform/vberror.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -269,4 +271,30 @@ TEST(Druckdatei, NextPrintFileIsNumberedAfterTheHighest) {
   // a folder that does not exist yet
   EXPECT_EQ(nextPrintFile("/tmp/tumbolin-fehlt/Dokumente/Tumbolinkarte.pdf"),
             "/tmp/tumbolin-fehlt/Dokumente/Tumbolinkarte.pdf");
+}
+
+// A modal box that a window manager minimises alone takes its owner, the
+// main window, with it; the owner coming back brings the box back.
+TEST(Dialogbesitzer, AMinimisedModalBoxTakesItsOwnerAlongAndComesBackWithIt) {
+  QWidget haupt;
+  haupt.show();
+  platform::setDialogOwner(&haupt);
+  {
+    QDialog box(platform::dialogOwner());
+    box.setModal(true);
+    box.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &box);
+    box.setWindowState(Qt::WindowMinimized);
+    EXPECT_TRUE(haupt.isMinimized());
+    haupt.setWindowState(Qt::WindowMaximized);
+    EXPECT_FALSE(box.isMinimized());
+    EXPECT_TRUE(box.isVisible());
+    // A window that is no modal box takes nothing along.
+    box.hide();
+    QWidget anderes;
+    anderes.show();
+    anderes.setWindowState(Qt::WindowMinimized);
+    EXPECT_FALSE(haupt.isMinimized());
+  }
+  platform::setDialogOwner(nullptr);
 }

@@ -11,6 +11,7 @@
 #include "frame/frmBrowser.h"
 #include "platform/fonts.h"
 #include "platform/job.h"
+#include "platform/modal.h"
 #include "platform/paths.h"
 #include "platform/printer.h"
 #include "platform/registry.h"
@@ -128,6 +129,8 @@ QWidget* blattfenster(int k) { return &Formular(QString::fromLatin1(kBlattfenste
 
 frmMDI::frmMDI() {
   WindowRegistry::instance().add(this, QStringLiteral("MDI"));
+  // The program's boxes and dialogs stand over the main window.
+  setDialogOwner(this);
   setObjectName(QStringLiteral("frmMDI"));
   setWindowTitle(QStringLiteral(" Tumbolin-Designer! 2012 für Windows"));
   setWindowIcon(Fenstersymbol());

@@ -10,6 +10,7 @@
 
 #include "frame/Global.h"
 #include "platform/job.h"
+#include "platform/modal.h"
 #include "platform/registry.h"
 #include "platform/textfit.h"
 #include "platform/twips.h"
@@ -34,7 +35,7 @@ void faerben(QWidget* w, QColor text) {
 }
 }  // namespace
 
-frmMeldung::frmMeldung() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint) {
+frmMeldung::frmMeldung() : QDialog(platform::dialogOwner(), Qt::Dialog | Qt::FramelessWindowHint) {
   setModal(true);
   setFont(Meldungsschrift());
   setMouseTracking(true);

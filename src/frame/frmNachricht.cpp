@@ -11,6 +11,7 @@
 #include "frame/Meldung.h"
 #include "frame/Sound.h"
 #include "platform/job.h"
+#include "platform/modal.h"
 #include "platform/registry.h"
 #include "platform/twips.h"
 #include "platform/vberror.h"
@@ -87,7 +88,8 @@ void schritt(const QString& ort, const std::function<void()>& f) {
 }  // namespace
 
 frmNachricht::frmNachricht()
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    : QDialog(platform::dialogOwner(),
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   setModal(true);
   setFont(Meldungsschrift());
   setMouseTracking(true);

@@ -127,7 +127,7 @@ QString OpenFileName(const QString& title, const QString& startFolder, const QSt
                                {{"folder", startFolder}, {"filter", filter}, {"filterIndex", filterIndex}}}))
     return a->isValid() ? a->toString() : QString();
 
-  QFileDialog dialog(QApplication::activeWindow());
+  QFileDialog dialog(dialogParent());
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::AnyFile);  // a name that does not exist is taken as well
   einrichten(dialog, title, startFolder, filter, filterIndex);
@@ -148,7 +148,7 @@ QString SaveFileName(const QString& title, const QString& startFolder, const QSt
                                 {"fileName", fileName}}}))
     return a->isValid() ? a->toString() : QString();
 
-  Speicherdialog dialog(QApplication::activeWindow(), completeName);
+  Speicherdialog dialog(dialogParent(), completeName);
   einrichten(dialog, title, startFolder, filter, filterIndex);
   if (!fileName.isEmpty()) dialog.selectFile(fileName);
   if (dialog.exec() != QDialog::Accepted) return QString();

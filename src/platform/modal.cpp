@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <stdexcept>
 
 namespace platform {
@@ -41,6 +42,53 @@ std::optional<QVariant> ScriptedAnswers::respond(const ModalRequest& request) {
   return std::nullopt;
 }
 
+namespace {
+
+QPointer<QWidget>& owner() {
+  static QPointer<QWidget> o;
+  return o;
+}
+
+// Keeps a modal box and its owner minimised and shown together.
+class BoxWithOwner : public QObject {
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() != QEvent::WindowStateChange || !object->isWidgetType()) return false;
+    auto* window = static_cast<QWidget*>(object);
+    QWidget* o = owner();
+    if (!o || !window->isWindow()) return false;
+    if (window != o) {
+      if (window->windowModality() != Qt::NonModal && window->isMinimized() && !o->isMinimized())
+        o->setWindowState(o->windowState() | Qt::WindowMinimized);
+    } else if (!o->isMinimized()) {
+      QWidget* box = QApplication::activeModalWidget();
+      if (box && box != o && box->isMinimized()) {
+        box->setWindowState(box->windowState() & ~Qt::WindowMinimized);
+        box->show();
+        box->raise();
+        box->activateWindow();
+      }
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+QWidget* dialogOwner() { return owner(); }
+
+QWidget* dialogParent() { return owner() ? owner().data() : QApplication::activeWindow(); }
+
+void setDialogOwner(QWidget* o) {
+  static BoxWithOwner* const rule = [] {
+    auto* r = new BoxWithOwner;
+    qApp->installEventFilter(r);
+    return r;
+  }();
+  Q_UNUSED(rule);
+  owner() = o;
+}
+
 QString appTitle() { return QStringLiteral("Tumbolin"); }
 
 int MsgBox(const QString& text, int buttons, const QString& title) {
@@ -48,7 +96,7 @@ int MsgBox(const QString& text, int buttons, const QString& title) {
   if (auto a = scriptedAnswer({QStringLiteral("MsgBox"), caption, text, {{"buttons", buttons}}}))
     return a->isValid() ? a->toInt() : (buttons == vbYesNo || buttons == vbYesNoCancel ? vbYes : vbOK);
 
-  QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::NoButton, QApplication::activeWindow());
+  QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::NoButton, dialogParent());
   switch (buttons) {
     case vbOKCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
     case vbYesNoCancel: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel); break;
@@ -69,7 +117,7 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
     return a->isValid() ? a->toString() : defaultText;
   bool ok = false;
   const QString text =
-      QInputDialog::getText(QApplication::activeWindow(), caption, prompt, QLineEdit::Normal, defaultText, &ok);
+      QInputDialog::getText(dialogParent(), caption, prompt, QLineEdit::Normal, defaultText, &ok);
   return ok ? text : QString();
 }
 

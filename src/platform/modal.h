@@ -78,6 +78,18 @@ class ScriptedAnswers : public ModalScript {
 enum MsgBoxStyle { vbOKOnly = 0, vbOKCancel = 1, vbYesNoCancel = 3, vbYesNo = 4 };
 enum MsgBoxResult { vbOK = 1, vbCancel = 2, vbYes = 6, vbNo = 7 };
 
+// The window that owns the program's boxes and dialogs: the main window
+// while it exists (nullptr before and after). A box it owns is its
+// transient for the window manager: it stands over it, and the window
+// manager minimises and restores both together. Where a window manager
+// minimises a modal box alone all the same, its owner goes with it, and
+// when the owner comes back so does the box: a box is never hidden while
+// the window behind it refuses input.
+QWidget* dialogOwner();
+void setDialogOwner(QWidget* owner);
+// The parent for a dialog shown now: the owner, else the active window.
+QWidget* dialogParent();
+
 // The program's default title for message boxes.
 QString appTitle();
 
