@@ -34,14 +34,16 @@ PROGRAM_PACKAGES := cmake make g++ pkg-config \
 
 # Debian packages that only the tests need: GoogleTest, Qt PDF for
 # measuring printed files, Qt's private GUI headers for giving input
-# the way the window system gives it, and PulseAudio with its pactl for
-# the sound server of their own that the sound tests play through.
+# the way the window system gives it, PulseAudio with its pactl for
+# the sound server of their own that the sound tests play through, and
+# an X server with a window manager of their own (Xvfb, openbox) with
+# xdotool and xprop for the tests of the windows on a desktop.
 # PulseAudio's server is left out where PipeWire's (pipewire-pulse) is
 # installed: both would serve the desktop's sound, and the sound tests
 # skip there.
 PULSEAUDIO := $(shell dpkg-query -W -f='$${Status}' pipewire-pulse 2>/dev/null | grep -q '^install ok installed' || echo pulseaudio)
 TEST_PACKAGES := libgtest-dev libgmock-dev qt6-pdf-dev qt6-base-private-dev \
-	$(PULSEAUDIO) pulseaudio-utils
+	$(PULSEAUDIO) pulseaudio-utils xvfb openbox xdotool x11-utils
 
 # The build's own make (cmake --build) runs as a sub-make of this one and
 # would otherwise tell every folder it enters and leaves.

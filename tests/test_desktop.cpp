@@ -1,0 +1,229 @@
+// The program on a desktop with a window manager (openbox on an X server of
+// the tests' own), used with real X input as a user uses it
+// (xserver.h): the texts of the question box and the notice take double
+// clicks and drags, a minimised box takes the main window with it, and a
+// list chooses with the left button only.
+
+#include "card/frmKarteikarte.h"
+#include "frame/Meldung.h"
+#include "frame/Nachbarn.h"
+#include "frame/frmMDI.h"
+#include "frame/frmMeldung.h"
+#include "frame/frmNachricht.h"
+#include "games/frmSpielesuche.h"
+#include "kindprozess.h"
+#include "platform/filedialog.h"
+#include "platform/modal.h"
+#include "platform/registry.h"
+#include "xserver.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QListWidget>
+
+using platform::FormIfLoaded;
+using xserver::Feld;
+using xserver::Rahmen;
+using xserver::Stelle;
+
+namespace {
+
+QStringList Zahlen(std::initializer_list<int> zahlen) {
+  QStringList s;
+  for (int z : zahlen) s << QString::number(z);
+  return s;
+}
+
+// The text of the box that is open, the question's or the notice's.
+QWidget* Boxtext() {
+  if (auto* frage = FormIfLoaded<frmNachricht>()) return frage->lblNachrichtentext;
+  if (auto* meldung = FormIfLoaded<frmMeldung>()) return meldung->lblMeldung;
+  return nullptr;
+}
+
+// The main window, maximised as the program starts, and the box the
+// argument names over it: "frage" the question of the command Ende,
+// "meldung" a notice, "msgbox" a plain message box, "laden" the open
+// dialog. The child ends when the test closes its input.
+const bool kBox = kindprozess::Registrieren("x-box", [](const QStringList& argumente) -> int {
+  xserver::Bericht bericht;
+  auto* haupt = new frmMDI;
+  haupt->show();
+  bericht.Beobachten("haupt", [haupt] { return xserver::Fensterbild(haupt); });
+  bericht.Beobachten("box", [] { return xserver::Fensterbild(QApplication::activeModalWidget()); });
+  bericht.Beobachten("text", [] { return xserver::Bildschirmstelle(Boxtext()); });
+  bericht.Beobachten("fett", [] {
+    QWidget* text = Boxtext();
+    return text ? QByteArray::number(text->font().bold()) : QByteArray("-");
+  });
+  const QString art = argumente.value(0);
+  for (;;) {
+    if (art == QLatin1String("frage"))
+      haupt->mnuEndeEnde_Click();
+    else if (art == QLatin1String("meldung"))
+      ZeigenMeldung(0, 0, QStringLiteral("Keine Datei ausgewählt!"), 1, QStringLiteral("Dann brich ab !"));
+    else if (art == QLatin1String("laden"))
+      platform::OpenFileName(QStringLiteral("Laden"), QDir::homePath(), QStringLiteral("Tumbolinkarten (*.tmb)"), 1);
+    else
+      platform::MsgBox(QStringLiteral("Keine Datei ausgewählt!"));
+  }
+});
+
+// The box's X window, exposed, and the place of its text.
+struct Box {
+  QByteArray bild;
+  QPoint text;
+};
+
+}  // namespace
+
+class Desktop : public xserver::MitXserver {
+ protected:
+  // The main window and the box over it, both shown.
+  std::optional<Box> Oeffnen(xserver::Programm& programm) {
+    const auto belichtet = [](const QByteArray& bild) { return Feld(bild, "belichtet") == "1"; };
+    if (!programm.Erwarten("haupt", belichtet)) return std::nullopt;
+    const std::optional<QByteArray> box = programm.Erwarten("box", belichtet);
+    if (!box) return std::nullopt;
+    return Box{*box, Stelle(programm.Fragen("text").value_or("-"))};
+  }
+
+  bool Eingeben(std::initializer_list<QString> befehl) {
+    const bool ok = xserver_.Eingeben(QStringList(befehl));
+    EXPECT_TRUE(ok) << "xdotool " << QStringList(befehl).join(' ').toStdString();
+    return ok;
+  }
+};
+
+// A double click on the text turns it bold and moves nothing; a drag by the
+// text, with one motion of the pointer past the drag distance, moves the
+// box by the pointer's whole path, with the left button as with the right.
+TEST_F(Desktop, TheTextOfTheQuestionAndTheNoticeTakesDoubleClicksAndDrags) {
+  for (const char* art : {"frage", "meldung"}) {
+    SCOPED_TRACE(art);
+    xserver::Programm programm(xserver_, "x-box", {QString::fromLatin1(art)});
+    const std::optional<Box> box = Oeffnen(programm);
+    ASSERT_TRUE(box);
+    ASSERT_FALSE(box->text.isNull());
+    const QRect vorher = Rahmen(box->bild);
+    QPoint text = box->text;
+
+    ASSERT_TRUE(programm.Erwarten("fett", "0"));
+    ASSERT_TRUE(Eingeben({"mousemove", QString::number(text.x()), QString::number(text.y()), "click", "--repeat", "2",
+                          "--delay", "80", "1"}));
+    ASSERT_TRUE(programm.Erwarten("fett", "1"));
+    EXPECT_EQ(Rahmen(programm.Fragen("box").value_or("")), vorher) << "the double click moved the box";
+
+    QPoint ort = vorher.topLeft();
+    for (int knopf : {1, 3}) {
+      SCOPED_TRACE(knopf);
+      const QPoint weg(100, 60);
+      ASSERT_TRUE(Eingeben({"mousemove", QString::number(text.x()), QString::number(text.y()), "mousedown",
+                            QString::number(knopf), "mousemove", QString::number(text.x() + weg.x()),
+                            QString::number(text.y() + weg.y()), "mouseup", QString::number(knopf)}));
+      ort += weg;
+      ASSERT_TRUE(programm.Erwarten("box", [&ort](const QByteArray& bild) { return Rahmen(bild).topLeft() == ort; }))
+          << "the box did not move by the pointer's path";
+      text += weg;
+    }
+    ASSERT_TRUE(Eingeben({"mousemove", QString::number(text.x()), QString::number(text.y()), "click", "--repeat", "2",
+                          "--delay", "80", "1"}));
+    EXPECT_TRUE(programm.Erwarten("fett", "0"));
+  }
+}
+
+// Every box and dialog is owned by the main window and asks for no minimise
+// or maximise button; the window manager offers none to maximise a box of
+// a fixed size. Where it minimises one all the same, the main window goes
+// with it, and both come back together when the main window is activated:
+// a box never stays hidden while the main window refuses input.
+TEST_F(Desktop, AMinimisedBoxTakesTheMainWindowWithItAndBothComeBack) {
+  for (const char* art : {"frage", "meldung", "msgbox", "laden"}) {
+    SCOPED_TRACE(art);
+    xserver::Programm programm(xserver_, "x-box", {QString::fromLatin1(art)});
+    const std::optional<Box> box = Oeffnen(programm);
+    ASSERT_TRUE(box);
+    const QByteArray boxId = Feld(box->bild, "id");
+    const QByteArray hauptId = Feld(programm.Letzter("haupt"), "id");
+    EXPECT_TRUE(xserver_.Eigenschaft(boxId, QStringLiteral("WM_TRANSIENT_FOR")).endsWith(hauptId))
+        << xserver_.Eigenschaft(boxId, QStringLiteral("WM_TRANSIENT_FOR")).toStdString();
+    // The functions asked of the window manager: no minimise (8), no
+    // maximise (16).
+    const QList<QByteArray> motif = xserver_.Eigenschaft(boxId, QStringLiteral("_MOTIF_WM_HINTS")).split('=').value(1).split(',');
+    ASSERT_GE(motif.size(), 2);
+    EXPECT_EQ(motif[1].trimmed().toUInt(nullptr, 0) & (8 | 16), 0u) << "functions " << motif[1].toStdString();
+    if (qstrcmp(art, "laden") != 0)
+      EXPECT_FALSE(xserver_.Eigenschaft(boxId, QStringLiteral("_NET_WM_ALLOWED_ACTIONS")).contains("MAXIMIZE"));
+
+    ASSERT_TRUE(xserver_.Eingeben({QStringLiteral("windowminimize"), QString::fromLatin1(boxId)}));
+    EXPECT_TRUE(programm.Erwarten("haupt", [](const QByteArray& bild) { return Feld(bild, "zustand") == "min"; }));
+
+    ASSERT_TRUE(xserver_.Eingeben({QStringLiteral("windowactivate"), QString::fromLatin1(hauptId)}));
+    EXPECT_TRUE(programm.Erwarten("box", [](const QByteArray& bild) {
+      return Feld(bild, "zustand") == "normal" && Feld(bild, "belichtet") == "1" && Feld(bild, "aktiv") == "1";
+    }));
+    EXPECT_TRUE(programm.Erwarten("haupt", [](const QByteArray& bild) {
+      return Feld(bild, "zustand") == "max" && Feld(bild, "belichtet") == "1";
+    }));
+  }
+}
+
+namespace {
+
+// The main window with the search window: the places of two entries of its
+// list, and the title of the card in the designer.
+const bool kListe = kindprozess::Registrieren("x-liste", [](const QStringList&) -> int {
+  xserver::Bericht bericht;
+  auto* haupt = new frmMDI;
+  haupt->show();
+  ZeigenSpielesuche();
+  QListWidget* liste = FormIfLoaded<frmSpielesuche>()->lstSpiele;
+  const auto eintrag = [liste](const QString& anfang) {
+    for (int i = 0; i < liste->count(); ++i)
+      if (liste->item(i)->text().trimmed().startsWith(anfang))
+        return xserver::Bildschirmstelle(liste->viewport(), liste->visualItemRect(liste->item(i)).center());
+    return QByteArray("-");
+  };
+  bericht.Beobachten("haupt", [haupt] { return xserver::Fensterbild(haupt); });
+  bericht.Beobachten("a", [eintrag] { return eintrag(QStringLiteral("M 14-03")); });
+  bericht.Beobachten("b", [eintrag] { return eintrag(QStringLiteral("M 14-01")); });
+  bericht.Beobachten("zeile", [liste] { return QByteArray::number(liste->currentRow()); });
+  bericht.Beobachten("titel", [] {
+    auto* d = FormIfLoaded<frmKarteikarte>();
+    return d ? d->txtTitel->text().toUtf8() : QByteArray("-");
+  });
+  QObject::connect(liste, &QListWidget::currentRowChanged, &bericht, &xserver::Bericht::Anstossen);
+  QEventLoop().exec();
+  return 0;
+});
+
+}  // namespace
+
+// The right and the middle button, clicked and double-clicked on an entry,
+// choose nothing; the left button then loads the entry's card.
+TEST_F(Desktop, OnlyTheLeftButtonChoosesAListEntry) {
+  xserver::Programm programm(xserver_, "x-liste");
+  ASSERT_TRUE(programm.Erwarten("haupt", [](const QByteArray& bild) {
+    return Feld(bild, "belichtet") == "1" && Feld(bild, "zustand") == "max";
+  }));
+  const QPoint a = Stelle(programm.Fragen("a").value_or("-"));
+  const QPoint b = Stelle(programm.Fragen("b").value_or("-"));
+  ASSERT_FALSE(a.isNull());
+  ASSERT_FALSE(b.isNull());
+  const QByteArray zeileVorher = programm.Fragen("zeile").value_or("");
+  const qsizetype ab = programm.Verlauf("zeile").size();
+  for (const char* knopf : {"3", "2"}) {
+    ASSERT_TRUE(Eingeben({"mousemove", QString::number(a.x()), QString::number(a.y()), "click", knopf}));
+    ASSERT_TRUE(Eingeben({"click", "--repeat", "2", "--delay", "80", knopf}));
+  }
+  ASSERT_TRUE(Eingeben({"mousemove", QString::number(b.x()), QString::number(b.y()), "click", "1"}));
+  ASSERT_TRUE(programm.Erwarten("titel", [](const QByteArray& t) { return t != "-" && !t.isEmpty(); }));
+  const QList<QByteArray> titel = programm.Verlauf("titel");
+  EXPECT_FALSE(titel.contains("Wer weiß es")) << "a right or middle click loaded the card";
+  // Every row reported before the left click's is the one chosen before.
+  const QList<QByteArray> zeilen = programm.Verlauf("zeile");
+  ASSERT_GT(zeilen.size(), ab);
+  for (qsizetype i = ab; i + 1 < zeilen.size(); ++i)
+    EXPECT_EQ(zeilen[i], zeileVorher) << "the rows chosen: " << zeilen.join(' ').toStdString();
+}
