@@ -2,11 +2,14 @@
 // the tests' own), used with real X input as a user uses it
 // (xserver.h): the texts of the question box and the notice take double
 // clicks and drags, a minimised box takes the main window with it, and a
-// list chooses with the left button only.
+// list chooses with the left button only, and the main window stays as it
+// is when the web engine's windows open.
 
 #include "card/frmKarteikarte.h"
 #include "frame/Meldung.h"
 #include "frame/Nachbarn.h"
+#include "frame/frmBrowser.h"
+#include "frame/frmHomepage.h"
 #include "frame/frmMDI.h"
 #include "frame/frmMeldung.h"
 #include "frame/frmNachricht.h"
@@ -21,6 +24,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QListWidget>
+#include <QToolBar>
 
 using platform::FormIfLoaded;
 using xserver::Feld;
@@ -226,4 +230,59 @@ TEST_F(Desktop, OnlyTheLeftButtonChoosesAListEntry) {
   ASSERT_GT(zeilen.size(), ab);
   for (qsizetype i = ab; i + 1 < zeilen.size(); ++i)
     EXPECT_EQ(zeilen[i], zeileVorher) << "the rows chosen: " << zeilen.join(' ').toStdString();
+}
+
+namespace {
+
+// The main window, and where its toolbar buttons for the program's manual
+// (33) and the web page window (30) are; whether the help viewer and the
+// web page window show.
+const bool kHilfe = kindprozess::Registrieren("x-hilfe", [](const QStringList&) -> int {
+  xserver::Bericht bericht;
+  auto* haupt = new frmMDI;
+  haupt->show();
+  const auto knopf = [haupt](int index) {
+    return xserver::Bildschirmstelle(haupt->tbrHaupttoolbar()->widgetForAction(haupt->knopf(index)));
+  };
+  bericht.Beobachten("haupt", [haupt] { return xserver::Fensterbild(haupt); });
+  bericht.Beobachten("anleitung", [knopf] { return knopf(33); });
+  bericht.Beobachten("internet", [knopf] { return knopf(30); });
+  bericht.Beobachten("hilfe", [] {
+    auto* hilfe = FormIfLoaded<frmBrowser>();
+    return QByteArray::number(hilfe && hilfe->isVisible());
+  });
+  bericht.Beobachten("homepage", [] { return xserver::Fensterbild(FormIfLoaded<frmHomepage>()); });
+  QEventLoop().exec();
+  return 0;
+});
+
+}  // namespace
+
+// The main window is made once: opening the manual, a child window with
+// the web engine's view, and the web page window keeps its X window and its
+// maximised state.
+TEST_F(Desktop, TheMainWindowStaysAsItIsWhenTheManualAndTheWebPageWindowOpen) {
+  xserver::Programm programm(xserver_, "x-hilfe");
+  const auto maximiert = [](const QByteArray& bild) {
+    return Feld(bild, "belichtet") == "1" && Feld(bild, "zustand") == "max";
+  };
+  const std::optional<QByteArray> haupt = programm.Erwarten("haupt", maximiert);
+  ASSERT_TRUE(haupt);
+  const QByteArray id = Feld(*haupt, "id");
+  const auto unveraendert = [&] {
+    for (const QByteArray& bild : programm.Verlauf("haupt"))
+      EXPECT_EQ(Feld(bild, "id"), id) << "the main window was made anew: " << bild.toStdString();
+    EXPECT_TRUE(maximiert(programm.Fragen("haupt").value_or("")));
+    EXPECT_TRUE(xserver_.Eigenschaft(id, QStringLiteral("_NET_WM_STATE")).contains("_NET_WM_STATE_MAXIMIZED_HORZ"));
+  };
+
+  const QPoint anleitung = Stelle(programm.Fragen("anleitung").value_or("-"));
+  ASSERT_TRUE(Eingeben({"mousemove", QString::number(anleitung.x()), QString::number(anleitung.y()), "click", "1"}));
+  ASSERT_TRUE(programm.Erwarten("hilfe", "1"));
+  unveraendert();
+
+  const QPoint internet = Stelle(programm.Fragen("internet").value_or("-"));
+  ASSERT_TRUE(Eingeben({"mousemove", QString::number(internet.x()), QString::number(internet.y()), "click", "1"}));
+  ASSERT_TRUE(programm.Erwarten("homepage", [](const QByteArray& bild) { return Feld(bild, "belichtet") == "1"; }));
+  unveraendert();
 }
