@@ -18,13 +18,19 @@
 #include "platform/filedialog.h"
 #include "platform/modal.h"
 #include "platform/registry.h"
+#include "testheim.h"
 #include "xserver.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QListWidget>
+#include <QFile>
 #include <QToolBar>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using platform::FormIfLoaded;
 using xserver::Feld;
@@ -285,4 +291,84 @@ TEST_F(Desktop, TheMainWindowStaysAsItIsWhenTheManualAndTheWebPageWindowOpen) {
   ASSERT_TRUE(Eingeben({"mousemove", QString::number(internet.x()), QString::number(internet.y()), "click", "1"}));
   ASSERT_TRUE(programm.Erwarten("homepage", [](const QByteArray& bild) { return Feld(bild, "belichtet") == "1"; }));
   unveraendert();
+}
+
+namespace {
+
+// A sound server that takes connections and never answers: a socket that
+// listens, at the place of the tests' own sound server, and accepts nobody.
+class StummerTonserver {
+ public:
+  StummerTonserver() : pfad_(QFile::encodeName(testheim::Tonserversocket())) {
+    sockaddr_un adresse{};
+    adresse.sun_family = AF_UNIX;
+    if (pfad_.isEmpty() || size_t(pfad_.size()) >= sizeof adresse.sun_path ||
+        !QDir().mkpath(testheim::Tonserverordner()))
+      return;
+    QFile::remove(QString::fromLocal8Bit(pfad_));
+    qstrcpy(adresse.sun_path, pfad_.constData());
+    fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd_ >= 0 && (::bind(fd_, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse) != 0 || ::listen(fd_, 16) != 0)) {
+      ::close(fd_);
+      fd_ = -1;
+    }
+  }
+  ~StummerTonserver() {
+    if (fd_ < 0) return;
+    ::close(fd_);
+    QFile::remove(QString::fromLocal8Bit(pfad_));
+  }
+  bool bereit() const { return fd_ >= 0; }
+
+ private:
+  QByteArray pfad_;
+  int fd_ = -1;
+};
+
+// The main window, the place of its toolbar button "ende" (28), the run
+// time in its status bar, and the question box when it shows.
+const bool kTon = kindprozess::Registrieren("x-ton", [](const QStringList&) -> int {
+  xserver::Bericht bericht;
+  auto* haupt = new frmMDI;
+  haupt->show();
+  bericht.Beobachten("haupt", [haupt] { return xserver::Fensterbild(haupt); });
+  bericht.Beobachten("ende", [haupt] {
+    return xserver::Bildschirmstelle(haupt->tbrHaupttoolbar()->widgetForAction(haupt->knopf(28)));
+  });
+  bericht.Beobachten("box", [] { return xserver::Fensterbild(QApplication::activeModalWidget()); });
+  bericht.Beobachten("uhr", [haupt] { return haupt->paneltext(3).toUtf8(); });
+  QEventLoop().exec();
+  return 0;
+});
+
+}  // namespace
+
+// With a sound server that never answers, the window keeps drawing and
+// taking input after the first sound (the click of an answer given with
+// the keyboard): the run time in the status bar goes on, and the next
+// click on the toolbar opens the question again.
+TEST_F(Desktop, ASoundServerThatNeverAnswersLeavesTheWindowWorking) {
+  const StummerTonserver stumm;
+  ASSERT_TRUE(stumm.bereit());
+  xserver::Programm programm(xserver_, "x-ton");
+  ASSERT_TRUE(programm.Erwarten("haupt", [](const QByteArray& bild) {
+    return Feld(bild, "belichtet") == "1" && Feld(bild, "zustand") == "max";
+  }));
+  const QPoint ende = Stelle(programm.Fragen("ende").value_or("-"));
+  const auto offen = [](const QByteArray& bild) { return Feld(bild, "belichtet") == "1"; };
+  for (int mal = 0; mal < 2; ++mal) {
+    SCOPED_TRACE(mal);
+    ASSERT_TRUE(Eingeben({"mousemove", QString::number(ende.x()), QString::number(ende.y()), "click", "1"}));
+    ASSERT_TRUE(programm.Erwarten("box", offen, QDeadlineTimer(5000)));
+    // Nein from the keyboard, with its sound.
+    ASSERT_TRUE(Eingeben({"key", "Tab", "Return"}));
+    ASSERT_TRUE(programm.Erwarten("box", "-", QDeadlineTimer(5000)));
+    // The clock goes on: three more seconds within five.
+    const QDeadlineTimer frist(5000);
+    for (int sekunde = 0; sekunde < 3; ++sekunde) {
+      const QByteArray jetzt = programm.Letzter("uhr");
+      ASSERT_TRUE(programm.Erwarten("uhr", [&jetzt](const QByteArray& uhr) { return uhr != jetzt; }, frist))
+          << "the window stopped drawing";
+    }
+  }
 }

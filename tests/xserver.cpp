@@ -255,6 +255,7 @@ bool Bericht::eventFilter(QObject*, QEvent* ereignis) {
     case QEvent::WindowTitleChange:
     case QEvent::EnabledChange:
     case QEvent::DeferredDelete:
+    case QEvent::Paint:
       Anstossen();  // looked at once the change is done
       break;
     default:

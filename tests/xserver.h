@@ -125,7 +125,7 @@ class Programm {
 
 // The values of the child's windows: each is looked at after every change
 // of a window (shown, hidden, moved, sized, state, activation, font, its
-// X window made or destroyed) and written as "name=value" when it differs
+// X window made or destroyed, a paint) and written as "name=value" when it differs
 // from the last written; a line "name" from the test is answered with
 // "!name=value". The child ends when the test closes its input.
 class Bericht : public QObject {
