@@ -39,9 +39,14 @@ std::optional<int> AusfuehrenFallsVerlangt(int argc, char** argv) {
   return arbeit(argumente);
 }
 
+QStringList Befehl(const char* name, const QStringList& argumente) {
+  return QStringList{QCoreApplication::applicationFilePath(), kSchalter, QString::fromUtf8(name)} + argumente;
+}
+
 bool Starten(QProcess& prozess, const char* name, const QStringList& argumente, QDeadlineTimer frist) {
   prozess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  prozess.start(QCoreApplication::applicationFilePath(), QStringList{kSchalter, QString::fromUtf8(name)} + argumente);
+  QStringList befehl = Befehl(name, argumente);
+  prozess.start(befehl.takeFirst(), befehl);
   return prozess.waitForStarted(int(std::max<qint64>(1, frist.remainingTime())));
 }
 

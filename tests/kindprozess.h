@@ -26,6 +26,10 @@ bool Registrieren(const char* name, Arbeit arbeit);
 // gives its exit code; otherwise gives nothing, and the tests run.
 std::optional<int> AusfuehrenFallsVerlangt(int argc, char** argv);
 
+// The command that starts the test binary again for the work `name`: the
+// binary, then its arguments.
+QStringList Befehl(const char* name, const QStringList& argumente);
+
 // Starts the test binary again for the work `name`; false when it did not
 // start within the limit.
 bool Starten(QProcess& prozess, const char* name, const QStringList& argumente,

@@ -1,19 +1,15 @@
-// Runs the tests inside a QApplication on the offscreen platform, with the
-// program folder laid out by the build, German as the program is, in a home
-// folder of their own (testheim.h). Each test begins from the program's
-// start: whatever the tests before it left (open windows, globals, the
-// current folder), in whatever order they ran.
+// Runs the tests inside a QApplication on the offscreen platform, started
+// as the program starts (programstart.h), with the program folder laid out
+// by the build, in a home folder of their own (testheim.h). Each test
+// begins from the program's start: whatever the tests before it left (open
+// windows, globals, the current folder), in whatever order they ran.
 #include "frame/Startzustand.h"
 #include "kindprozess.h"
-#include "platform/germanlocale.h"
-#include "platform/input.h"
 #include "platform/paths.h"
-#include "platform/sound.h"
-#include "platform/webengine.h"
+#include "platform/programstart.h"
 #include "testheim.h"
 #include "umgebungswaechter.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -55,20 +51,14 @@ extern "C" const char* __lsan_default_suppressions() {
 #endif
 
 int main(int argc, char* argv[]) {
-  // The environment is written here only, before any thread starts, as in
-  // the program. The home first, before anything looks at the home
-  // folder; removed after everything else.
+  // The home first, before anything looks at the home folder: its
+  // variables are the environment the user started the tests with.
+  // Removed after everything else.
   const testheim::Testheim heim;
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  platform::prepareWebEngine();  // as the program does: the engine comes later, from its module
-  platform::prepareSoundServer();
-  QApplication app(argc, argv);
-  umgebungswaechter::Beginnen();
-  // Sounds played on a real audio device end before the application does,
-  // as in the program.
-  platform::SoundEffectsScope sounds;
-  platform::installGerman(app);
-  platform::installInputRules(app);
+  // Started as the program starts; from the moment the application
+  // object exists every write to the environment is noted.
+  const platform::ProgramStart start(argc, argv, umgebungswaechter::Beginnen);
   platform::setProgramFolder(QStringLiteral(TUMBOLIN_PROGRAM_DIR));
   // A test's work in a fresh process of its own (kindprozess.h).
   if (const std::optional<int> kind = kindprozess::AusfuehrenFallsVerlangt(argc, argv)) return *kind;

@@ -3,6 +3,7 @@
 #include "platform/desktop.h"
 #include "platform/modal.h"
 #include "platform/paths.h"
+#include "platform/programstart.h"
 #include "platform/sound.h"
 #include "platform/sounddevice.h"
 #include "shared/Variablen.h"
@@ -308,8 +309,7 @@ TEST_F(SoundDevice, ProgramThatPlaysASoundExitsCleanly) {
 
 // The program's id goes in front of the user's PULSE_PROP, its name in
 // front of the user's PULSE_PROP_OVERRIDE, where libpulse lets the user's
-// have the last word; a variable set but empty counts as nothing. The
-// test binary is set up so, as the program is.
+// have the last word; a variable set but empty counts as nothing.
 TEST(SoundServer, TheProgramsIdAndNameGoInFrontOfTheUsersProperties) {
   const struct {
     platform::SoundServerProperties users, program;
@@ -322,14 +322,6 @@ TEST(SoundServer, TheProgramsIdAndNameGoInFrontOfTheUsersProperties) {
   };
   for (const auto& f : faelle)
     EXPECT_EQ(Text(platform::programSoundServerProperties(f.users)), Text(f.program)) << Text(f.users);
-
-  const QProcessEnvironment users = platform::usersEnvironment();
-  const auto wert = [&users](const QString& name) -> std::optional<QByteArray> {
-    if (!users.contains(name)) return std::nullopt;
-    return users.value(name).toUtf8();
-  };
-  EXPECT_EQ(Text(platform::soundServerProperties()),
-            Text(platform::programSoundServerProperties({wert("PULSE_PROP"), wert("PULSE_PROP_OVERRIDE")})));
 }
 
 // A program that the program starts (here through its desktop opener) has

@@ -8,15 +8,23 @@
 #include "platform/desktop.h"
 #include "platform/modal.h"
 #include "platform/paths.h"
+#include "platform/programstart.h"
 #include "platform/sound.h"
 #include "tonserver.h"
 #include "umgebungswaechter.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <iterator>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+extern char** environ;
 
 namespace {
 
@@ -47,8 +55,9 @@ const bool kUmgebungStill = kindprozess::Registrieren("umgebung-still", [](const
 
 }  // namespace
 
-// Checked in a fresh process, set up as the program is; the write the
-// child makes at its end shows that the watch sees what Qt writes. The
+// Checked in a fresh process, started as the program starts (the watch
+// begins as soon as the start has made the application object); the write
+// the child makes at its end shows that the watch sees what Qt writes. The
 // sounds play on the tests' own sound server where it starts.
 TEST(Environment, NothingWritesItOnceTheApplicationExists) {
   const tonserver::Tonserver tonserver;
@@ -68,4 +77,114 @@ TEST(Environment, NothingWritesItOnceTheApplicationExists) {
   EXPECT_EQ(kindprozess::ZeileLesen(kind).value_or("(nothing)").toStdString(), "TUMBOLIN_UMGEBUNGSPROBE");
   ASSERT_TRUE(kind.waitForFinished(30000));
   EXPECT_EQ(kind.exitCode(), 0);
+}
+
+namespace {
+
+// The variables of an environment's list, "NAME=value" each, sorted.
+std::vector<std::string> Variablen(const QByteArrayList& liste) {
+  std::vector<std::string> variablen;
+  for (const QByteArray& v : liste)
+    if (!v.isEmpty()) variablen.push_back(v.toStdString());
+  std::sort(variablen.begin(), variablen.end());
+  return variablen;
+}
+
+// The variables of `a` that are not in `b` as they are there.
+std::vector<std::string> Ohne(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+  std::vector<std::string> ohne;
+  std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(ohne));
+  return ohne;
+}
+
+// A word for the shell that stands for `text` exactly.
+QByteArray FuerDieShell(QByteArray text) { return '\'' + text.replace('\'', "'\\''") + '\''; }
+
+bool Skript(const QString& pfad, const QByteArray& zeilen) {
+  QFile skript(pfad);
+  if (!skript.open(QIODevice::WriteOnly) || skript.write("#!/bin/sh\n" + zeilen) < 0) return false;
+  skript.close();
+  return skript.setPermissions(skript.permissions() | QFile::ExeOwner);
+}
+
+// The program's start with the user's environment given, then the mail
+// link of its toolbar, a web address and a file to the desktop's opener;
+// tells the parent the sound server's properties it has.
+const bool kUmgebungWeitergeben = kindprozess::Registrieren("umgebung-weitergeben", [](const QStringList&) -> int {
+  platform::ScriptedAnswers antworten;  // no question waits for a user
+  kindprozess::Melden(platform::soundServerProperties().prop.value_or("unset"));
+  kindprozess::Melden(platform::soundServerProperties().propOverride.value_or("unset"));
+  auto* hauptfenster = new frmMDI;
+  hauptfenster->show();
+  static_cast<void>(QTest::qWaitForWindowExposed(hauptfenster));
+  hauptfenster->tbrHaupttoolbar_ButtonClick(QStringLiteral("email"));
+  platform::ShellExecuteOpen(QStringLiteral("https://example.org/spiele?gruppe=jugend"));
+  platform::ShellExecuteOpen(QStringLiteral("file:///tmp/Spiele für Gruppen.pdf"));
+  delete hauptfenster;
+  return 0;
+});
+
+}  // namespace
+
+// What a program that the program starts gets (the mail program, the
+// browser, through the desktop's opener) is the environment the user
+// started the program with, every variable byte for byte: none of what
+// the program put into its own (the web engine's flags, its name for the
+// sound server in front of the user's properties), and what is no text
+// kept as it is (a Latin-1 byte, a name no shell takes, a line end, an
+// empty value). The child is given its environment through `env -i`
+// (QProcess takes a variable's value as text, in UTF-8); the stand-in for
+// the desktop's opener notes its own as the system gave it, before its
+// shell adds PWD.
+TEST(Environment, AProgramItStartsGetsTheUsersEnvironmentByteForByte) {
+  QTemporaryDir ordner;
+  ASSERT_TRUE(ordner.isValid());
+  const QByteArray berichte = QFile::encodeName(ordner.filePath(QStringLiteral("berichte")));
+  ASSERT_TRUE(QDir(ordner.path()).mkdir(QStringLiteral("berichte")));
+  const QByteArray neu = FuerDieShell(berichte + "/.neu") + ".$$";
+  const QByteArray fertig = FuerDieShell(berichte + "/umgebung") + ".$$";
+  const QByteArray xdgOpen = "cat /proc/$$/environ > " + neu + " && mv " + neu + ' ' + fertig + '\n';
+  ASSERT_TRUE(Skript(ordner.filePath(QStringLiteral("xdg-open")), xdgOpen));
+
+  // The user's: the tests' own (their home), the stand-in first on the
+  // PATH, without what the program writes.
+  QByteArrayList umgebung;
+  for (char** v = environ; *v; ++v) {
+    const QByteArray variable(*v);
+    const QByteArray name = variable.left(variable.indexOf('='));
+    if (name == "PATH")
+      umgebung << "PATH=" + QFile::encodeName(ordner.path()) + ':' + variable.mid(5);
+    else if (name != "QTWEBENGINE_CHROMIUM_FLAGS" && name != "PULSE_PROP" && name != "PULSE_PROP_OVERRIDE")
+      umgebung << variable;
+  }
+  const QByteArray eigenschaften = "media.role=event application.icon_name=kl\xE4nge";
+  umgebung << "PULSE_PROP=" + eigenschaften << "TUMBOLIN-PROBE.\xE4=a=b\nc \xFF"
+           << "TUMBOLIN_LEER=";
+  QByteArray start = "exec env -i";
+  for (const QByteArray& variable : umgebung) start += ' ' + FuerDieShell(variable);
+  ASSERT_TRUE(Skript(ordner.filePath(QStringLiteral("start")), start + " \"$@\"\n"));
+
+  QProcess kind;
+  kind.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  kind.start(ordner.filePath(QStringLiteral("start")), kindprozess::Befehl("umgebung-weitergeben", {}));
+  ASSERT_TRUE(kind.waitForStarted(30000));
+  const platform::SoundServerProperties programm = platform::programSoundServerProperties({eigenschaften, {}});
+  EXPECT_EQ(kindprozess::ZeileLesen(kind).value_or("(nothing)").toStdString(), programm.prop->toStdString());
+  EXPECT_EQ(kindprozess::ZeileLesen(kind).value_or("(nothing)").toStdString(), programm.propOverride->toStdString());
+  ASSERT_TRUE(kind.waitForFinished(30000));
+  EXPECT_EQ(kind.exitCode(), 0);
+
+  // One for each link, once the stand-ins have ended.
+  const auto gegeben = [&berichte] {
+    return QDir(QFile::decodeName(berichte)).entryList({QStringLiteral("umgebung.*")}, QDir::Files);
+  };
+  EXPECT_TRUE(QTest::qWaitFor([&] { return gegeben().size() >= 3; }, 30000));
+  EXPECT_EQ(gegeben().size(), 3);
+  for (const QString& bericht : gegeben()) {
+    QFile f(QFile::decodeName(berichte) + '/' + bericht);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const std::vector<std::string> bekommen = Variablen(f.readAll().split('\0')), erwartet = Variablen(umgebung);
+    EXPECT_EQ(Ohne(bekommen, erwartet), std::vector<std::string>()) << "not the user's";
+    EXPECT_EQ(Ohne(erwartet, bekommen), std::vector<std::string>()) << "the user's, not given";
+  }
 }

@@ -1,5 +1,5 @@
 #include "platform/desktop.h"
-#include "platform/sound.h"
+#include "platform/programstart.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -11,8 +11,10 @@ namespace platform {
 
 namespace {
 // Started detached, as Qt's desktop services start it, but with the
-// user's environment: a mail program or browser started while the program
-// runs is no part of it for the sound server.
+// user's environment, looked for along the user's PATH: a mail program or
+// browser started while the program runs has nothing of what the program
+// put into its own environment (its name for the sound server, the web
+// engine's flags).
 class DesktopOpener : public UrlOpener {
  public:
   bool open(const QUrl& url) override {

@@ -34,7 +34,8 @@ QUrl linkToUrl(const QString& link);
 // else a known web browser. The program (its path) with its first
 // arguments, to which the URL is added; empty when there is none. The
 // desktop's opener (urlOpener() unless a test installed another) starts
-// it with the user's environment (usersEnvironment(), sound.h) and
+// it, found along the user's PATH, with the user's environment as the
+// program was started with it (usersEnvironment(), programstart.h), and
 // returns false where there is none.
 QStringList desktopOpener(const QUrl& url, const QProcessEnvironment& environment);
 

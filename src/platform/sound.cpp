@@ -15,56 +15,6 @@ namespace platform {
 
 QString soundModulePath() { return joinPath(programFolder(), QStringLiteral(TUMBOLIN_SOUND_MODULE)); }
 
-namespace {
-
-// An environment variable's value where it is set, empty included.
-std::optional<QByteArray> environmentVariable(const char* name) {
-  if (!qEnvironmentVariableIsSet(name)) return std::nullopt;
-  return qgetenv(name);
-}
-
-QByteArray inFront(const QByteArray& ours, const std::optional<QByteArray>& users) {
-  return users.value_or("").isEmpty() ? ours : ours + ' ' + *users;
-}
-
-// The user's properties, once prepareSoundServer() has replaced them.
-std::optional<SoundServerProperties>& usersProperties() {
-  static std::optional<SoundServerProperties> users;
-  return users;
-}
-
-}  // namespace
-
-SoundServerProperties soundServerProperties() {
-  return {environmentVariable("PULSE_PROP"), environmentVariable("PULSE_PROP_OVERRIDE")};
-}
-
-SoundServerProperties programSoundServerProperties(const SoundServerProperties& users) {
-  return {inFront(QByteArray("application.id=") + kSoundServerId, users.prop),
-          inFront(QByteArray("application.name=") + kSoundServerName, users.propOverride)};
-}
-
-void prepareSoundServer() {
-  if (!usersProperties()) usersProperties() = soundServerProperties();
-  const SoundServerProperties program = programSoundServerProperties(*usersProperties());
-  qputenv("PULSE_PROP", *program.prop);
-  qputenv("PULSE_PROP_OVERRIDE", *program.propOverride);
-}
-
-QProcessEnvironment usersEnvironment() {
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  if (!usersProperties()) return environment;
-  const auto put = [&environment](const QString& name, const std::optional<QByteArray>& value) {
-    if (value)
-      environment.insert(name, QString::fromLocal8Bit(*value));
-    else
-      environment.remove(name);
-  };
-  put(QStringLiteral("PULSE_PROP"), usersProperties()->prop);
-  put(QStringLiteral("PULSE_PROP_OVERRIDE"), usersProperties()->propOverride);
-  return environment;
-}
-
 SoundDevice* soundDevice() {
   // Loaded once, and never unloaded: the sound effects it made may go
   // only at the program's very end.

@@ -4,12 +4,9 @@
 // (synchronous). A missing file or a machine without an audio device plays
 // nothing; neither ever raises an error or hangs.
 
-#include <QByteArray>
 #include <QList>
 #include <QObject>
-#include <QProcessEnvironment>
 #include <QString>
-#include <optional>
 
 namespace platform {
 
@@ -32,45 +29,6 @@ void sndPlaySound(const QString& file, int flags);
 // The length of a PCM wave file in milliseconds, or -1 when the file is
 // missing or no wave file.
 int waveDurationMs(const QString& file);
-
-// The sound server (PulseAudio) keeps a volume and an output for each
-// program it knows, under the program's id, else its name. Qt's audio
-// system names its connections after the process ("QtPulseAudio:<pid>"),
-// a new name in every run: the server would keep an entry for each run
-// and forget the volume set for the program in the desktop's mixer.
-// libpulse adds the properties in the environment variables PULSE_PROP and
-// PULSE_PROP_OVERRIDE to every connection it opens (of a property given
-// twice the later one holds): the program puts its id and name there, in
-// front of what the user put there, once at its start. The programs it
-// starts (a mail program, a web browser) get the user's own values, so
-// that they do not go by its name.
-inline constexpr char kSoundServerId[] = "de.tumbolin.designer";
-inline constexpr char kSoundServerName[] = "Tumbolin-Designer";
-
-// PULSE_PROP and PULSE_PROP_OVERRIDE, each set (empty included) or not.
-struct SoundServerProperties {
-  std::optional<QByteArray> prop, propOverride;
-  bool operator==(const SoundServerProperties&) const = default;
-};
-
-// The properties in the environment now.
-SoundServerProperties soundServerProperties();
-
-// The program's properties for the user's: the program's id in front of
-// the user's PULSE_PROP, its name in front of the user's
-// PULSE_PROP_OVERRIDE.
-SoundServerProperties programSoundServerProperties(const SoundServerProperties& users);
-
-// At the very start of main(), before the application object: puts the
-// program's properties into the environment and keeps the user's. It is
-// the last write to the environment: once threads run (Qt's, the sound
-// server's), one that reads it while another writes may crash.
-void prepareSoundServer();
-
-// The environment for a program that the program starts: the program's
-// own, with the user's PULSE_PROP and PULSE_PROP_OVERRIDE as they were
-// before prepareSoundServer() (unchanged where it did not run).
-QProcessEnvironment usersEnvironment();
 
 // What the real sound output needs of a device player: start a file,
 // replacing a sound still playing, and report whether the sound is being
