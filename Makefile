@@ -25,12 +25,13 @@ SANITIZE ?=
 # giflib for writing the program's pictures, GStreamer plug-ins for the
 # sounds, and the fonts: DejaVu for the pictures, and the free stand-ins
 # for the Windows fonts the cards and windows were made for (Clear Sans for
-# "Trebuchet MS", FreeSans for "MS Sans Serif").
+# "Trebuchet MS", FreeSans for "MS Sans Serif"), with fontTools for Python,
+# with which the build makes the window font of FreeSans.
 PROGRAM_PACKAGES := cmake make g++ pkg-config \
 	qt6-base-dev qt6-multimedia-dev qt6-webengine-dev qt6-translations-l10n \
 	libgif-dev \
 	gstreamer1.0-plugins-base gstreamer1.0-plugins-good \
-	fonts-dejavu-core fonts-clear-sans fonts-freefont-ttf
+	fonts-dejavu-core fonts-clear-sans fonts-freefont-ttf python3-fonttools
 
 # Debian packages that only the tests need: GoogleTest, Qt PDF for
 # measuring printed files, Qt's private GUI headers for giving input

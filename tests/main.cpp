@@ -5,6 +5,7 @@
 // windows, globals, the current folder), in whatever order they ran.
 #include "frame/Startzustand.h"
 #include "kindprozess.h"
+#include "platform/fonts.h"
 #include "platform/paths.h"
 #include "platform/programstart.h"
 #include "testheim.h"
@@ -62,6 +63,10 @@ int main(int argc, char* argv[]) {
   platform::setProgramFolder(QStringLiteral(TUMBOLIN_PROGRAM_DIR));
   // A test's work in a fresh process of its own (kindprozess.h).
   if (const std::optional<int> kind = kindprozess::AusfuehrenFallsVerlangt(argc, argv)) return *kind;
+  // The window font loads from the program folder when it is first asked
+  // for, as the main window does at the program's start; here before any
+  // test puts the program folder elsewhere.
+  platform::windowFont();
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::UnitTest::GetInstance()->listeners().Append(new AmStartBeginnen);
   return RUN_ALL_TESTS();

@@ -44,7 +44,7 @@ using platform::TextRoom;
 
 namespace {
 
-const QString kFamilie = QStringLiteral("FreeSans");
+const QString kFamilie = platform::kSansSerifErsatz;
 
 int pixel(const QWidget* w) { return QFontInfo(w->font()).pixelSize(); }
 QString familie(const QWidget* w) { return QFontInfo(w->font()).family(); }
@@ -157,7 +157,7 @@ TEST(Textanpassung, ATextTooHighForItsBoxFitsInTheLargestSizeThatHoldsIt) {
   const struct {
     int zeilen;  // lines after the first
     int groesse;
-  } faelle[] = {{0, 11}, {5, 11}, {6, 10}, {7, 9}, {40, 6}};
+  } faelle[] = {{0, 11}, {5, 11}, {6, 10}, {7, 8}, {40, 6}};
   for (const auto& f : faelle) {
     QString t = text;
     for (int i = 1; i <= f.zeilen; ++i) t += QStringLiteral("\r\nZeile %1").arg(i);

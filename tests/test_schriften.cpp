@@ -1,19 +1,31 @@
 // The fonts: the free stand-ins for the Windows fonts are installed, asked
 // for by name, and run about as wide as the fonts the cards and windows
-// were measured in; the capitals with umlauts show whole in the controls.
+// were measured in; the window font has the lines of MS Sans Serif and
+// comes from the program folder; the capitals with umlauts show whole in
+// the controls.
 
+#include "card/Spieleliste.h"
+#include "kindprozess.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
+#include "platform/paths.h"
 #include "platform/printsurface.h"
 #include "platform/twips.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextBlock>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -45,22 +57,23 @@ double breiteEm(const QString& familie, bool fett, const QString& text) {
 TEST(Schriften, StandInsForTheWindowsFonts) {
   EXPECT_EQ(fontFamilyFor("Trebuchet MS"), "Clear Sans");
   EXPECT_EQ(fontFamilyFor("trebuchet ms"), "Clear Sans");
-  EXPECT_EQ(fontFamilyFor("MS Sans Serif"), "FreeSans");
+  EXPECT_EQ(fontFamilyFor("MS Sans Serif"), "Tumbolin Sans");
   EXPECT_EQ(fontFamilyFor("Arial"), "Arial");
   EXPECT_EQ(fontFamilyFor(""), "");
 
   const QFont fenster = platform::windowFont();
-  EXPECT_EQ(fenster.family(), "FreeSans");
+  EXPECT_EQ(fenster.family(), "Tumbolin Sans");
   EXPECT_EQ(fenster.pixelSize(), 11);
   EXPECT_FALSE(fenster.bold());
   EXPECT_EQ(platform::windowFont(12, true).pixelSize(), 16);
   EXPECT_TRUE(platform::windowFont(12, true).bold());
 }
 
-// The Makefile installs both; a font missing here would be replaced by
+// The Makefile installs Clear Sans, and the build makes the window font
+// into the program folder; a font missing here would be replaced by
 // whatever the machine has, and cards would print differently elsewhere.
 TEST(Schriften, TheStandInsAreInstalledAndMatchedByName) {
-  for (const QString& familie : {platform::kTrebuchetErsatz, platform::kSansSerifErsatz})
+  for (const QString& familie : {fontFamilyFor("Trebuchet MS"), fontFamilyFor("MS Sans Serif")})
     for (bool fett : {false, true}) {
       QFont f(familie);
       f.setBold(fett);
@@ -216,5 +229,137 @@ TEST(Schriften, CapitalUmlautsShowWholeInEveryControlSelectedOrNot) {
       EXPECT_EQ(UnterschiedlicheZeilen(mit, Gemalt(f, QStringLiteral("AOU"), markiert)), punkte * f.zeilen);
       if (markiert) EXPECT_GT(UnterschiedlicheZeilen(mit, Gemalt(f, QStringLiteral("ÄÖÜ"), false)), 0) << "no selection";
     }
+  }
+}
+
+// --- The lines of MS Sans Serif --------------------------------------------------------------
+
+namespace {
+
+// The distances between the tops of neighbouring rows.
+QList<int> Abstaende(const QList<QRect>& zeilen) {
+  QList<int> abstaende;
+  for (qsizetype i = 1; i < zeilen.size(); ++i) abstaende << zeilen[i].top() - zeilen[i - 1].top();
+  return abstaende;
+}
+
+}  // namespace
+
+// At 8.25 points the window font has the lines of MS Sans Serif, in its
+// metrics and in the controls' layouts: the lines of a text box, the rows
+// of a game list and those of a drop-down's list are 13 pixels apart, as
+// the rows of a Windows list box in that font.
+TEST(Schriften, TheWindowFontHasTheLinesOfMsSansSerif) {
+  const QStringList zeilen = {"Ärmelschoner", "Übergabe", "Ölfass", "gjpqy", "Zeitungslauf"};
+  const QList<int> dreizehn(zeilen.size() - 1, 13);
+  for (const bool fett : {false, true}) {
+    SCOPED_TRACE(fett ? "bold" : "regular");
+    const QFont schrift = platform::windowFont(8.25, fett);
+    const QFontMetrics m(schrift);
+    EXPECT_EQ(m.ascent(), 11);
+    EXPECT_EQ(m.descent(), 2);
+    EXPECT_EQ(m.height(), 13);
+    EXPECT_EQ(m.lineSpacing(), 13);
+    EXPECT_EQ(m.leading(), 0);
+
+    QWidget fenster;
+    fenster.setFont(schrift);
+    fenster.resize(platform::twipsToPixels(4500), platform::twipsToPixels(3000));
+    auto* text = new platform::VbTextArea(&fenster);
+    text->setText(zeilen.join("\r\n"));
+    platform::placeTwips(text, 0, 0, 4000, 1500);
+    auto* liste = new QListWidget(&fenster);
+    FuellenSpieleliste(liste, zeilen, Qt::white);
+    platform::placeTwips(liste, 0, 1500, 4000, 1500);
+    QList<platform::VbComboBox*> kombis;
+    for (const bool eigenerText : {false, true}) {
+      kombis << new platform::VbComboBox(&fenster, eigenerText);
+      for (const QString& z : zeilen) kombis.last()->addItem(z);
+      platform::placeTwips(kombis.last(), 0, 0, 4000, 315);
+    }
+    fenster.show();
+    QCoreApplication::processEvents();
+
+    QList<QRect> textzeilen, listenzeilen;
+    for (QTextBlock b = text->document()->firstBlock(); b.isValid(); b = b.next())
+      textzeilen << text->cursorRect(QTextCursor(b));
+    EXPECT_EQ(Abstaende(textzeilen), dreizehn) << "text box";
+    for (int i = 0; i < liste->count(); ++i) listenzeilen << liste->visualItemRect(liste->item(i));
+    EXPECT_EQ(Abstaende(listenzeilen), dreizehn) << "game list";
+    EXPECT_EQ(listenzeilen[0].height(), 13) << "game list";
+    for (platform::VbComboBox* kombi : kombis) {
+      SCOPED_TRACE(kombi->isEditable() ? "drop-down with a text of its own" : "drop-down list");
+      QList<QRect> kombizeilen;
+      kombi->showPopup();
+      QCoreApplication::processEvents();
+      for (int i = 0; i < kombi->count(); ++i) kombizeilen << kombi->view()->visualRect(kombi->model()->index(i, 0));
+      kombi->hidePopup();
+      EXPECT_EQ(Abstaende(kombizeilen), dreizehn);
+      EXPECT_EQ(kombizeilen[0].height(), 13);
+    }
+  }
+}
+
+// --- The window font from the program folder -------------------------------------------------
+
+namespace {
+
+// The window font's family in a fresh process for the program folder
+// given, twice asked, with the warnings naming that folder; then its
+// family for the build's program folder.
+const bool kFensterschriftIn = kindprozess::Registrieren("fensterschrift-in", [](const QStringList& a) -> int {
+  static QStringList warnungen;
+  qInstallMessageHandler([](QtMsgType art, const QMessageLogContext&, const QString& text) {
+    if (art == QtWarningMsg) warnungen << text;
+  });
+  platform::setProgramFolder(a.value(0));
+  const QString familie = platform::windowFont().family();
+  platform::windowFont(12, true);
+  kindprozess::Melden(QStringLiteral("%1|%2|%3")
+                          .arg(familie, QString::number(warnungen.filter(a.value(0)).size()),
+                               QFontDatabase::families().contains(platform::kSansSerifErsatz) ? "da" : "fehlt")
+                          .toUtf8());
+  platform::setProgramFolder(QStringLiteral(TUMBOLIN_PROGRAM_DIR));
+  kindprozess::Melden(platform::fontFamilyFor("MS Sans Serif").toUtf8());
+  return 0;
+});
+
+}  // namespace
+
+// The window font loads from the program folder's files, which the build
+// makes. Where they are missing or a face does not load, the windows take
+// FreeSans, with one warning for that folder, and no face of the window
+// font stays loaded alone; a program folder that has them is tried again.
+TEST(Schriften, WithoutItsFilesTheWindowFontIsFreeSansWithAWarning) {
+  const QString gebaut = QStringLiteral(TUMBOLIN_PROGRAM_DIR);
+  for (const QString& datei : platform::kFensterschriftDateien)
+    EXPECT_TRUE(QFile::exists(platform::joinPath(gebaut, datei))) << datei.toStdString();
+
+  const struct {
+    const char* fall;
+    bool normal;  // the regular face there
+    bool fett;    // the bold face there, broken
+  } faelle[] = {
+      {"no fonts", false, false},
+      {"the bold face broken", true, true},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.fall);
+    QTemporaryDir programm;
+    ASSERT_TRUE(QDir(programm.path()).mkpath("Schrift"));
+    if (f.normal)
+      ASSERT_TRUE(QFile::copy(platform::joinPath(gebaut, platform::kFensterschriftDateien[0]),
+                              platform::joinPath(programm.path(), platform::kFensterschriftDateien[0])));
+    if (f.fett) {
+      QFile kaputt(platform::joinPath(programm.path(), platform::kFensterschriftDateien[1]));
+      ASSERT_TRUE(kaputt.open(QIODevice::WriteOnly));
+      kaputt.write("keine Schrift");
+    }
+    QProcess kind;
+    ASSERT_TRUE(kindprozess::Starten(kind, "fensterschrift-in", {programm.path()}));
+    EXPECT_EQ(kindprozess::ZeileLesen(kind), "FreeSans|1|fehlt");
+    EXPECT_EQ(kindprozess::ZeileLesen(kind), "Tumbolin Sans");
+    EXPECT_TRUE(kind.waitForFinished(30000));
+    EXPECT_EQ(kind.exitCode(), 0);
   }
 }

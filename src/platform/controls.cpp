@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QWheelEvent>
 
 namespace platform {
@@ -12,6 +13,9 @@ namespace platform {
 VbComboBox::VbComboBox(QWidget* parent, bool editableText) : QComboBox(parent) {
   setEditable(editableText);
   setInsertPolicy(QComboBox::NoInsert);
+  // The list drops down as a list box, its rows as high as the font's
+  // lines (13 pixels at 8.25 points), not as the items of a menu.
+  setItemDelegate(new QStyledItemDelegate(this));
   // The wheel neither gives the focus nor, without it, turns the list.
   setFocusPolicy(Qt::StrongFocus);
   if (editableText) {
