@@ -309,7 +309,7 @@ void LadenKarteikarte(platform::Integer& intFenster) {
     return;
   }
   // The card shown so far is replaced only when it is saved or let go.
-  if (intFenster == 0 && !FragenSpeichernVorWechsel()) return;
+  if (intFenster == 0 && !FragenSpeichernVorWechsel(QStringLiteral("Tumbolin öffnen"))) return;
 
   // Read and shown twice; a file that fails the first time is not tried
   // again, and the card on screen stays with its own file.
@@ -881,10 +881,10 @@ void SpeichernDatenbanksatz() {
                 11, QStringLiteral("Danke"));
 }
 
-bool FragenSpeichernVorWechsel() {
+bool FragenSpeichernVorWechsel(const QString& titel) {
   const ImKartenfenster im(0);
   if (!VomBenutzerGeaendert() || !OffenerDesigner()) return true;
-  if (!FragenBisJaOderNein(0, QStringLiteral("Tumbolin wechseln"),
+  if (!FragenBisJaOderNein(0, titel,
                            kCrLf + QStringLiteral("Du hast wahrscheinlich die aktuelle Tumbolinkarte geändert.") +
                                kCrLf + QStringLiteral("Soll ich die Tumbolinkarte vorher noch speichern ?"),
                            19,

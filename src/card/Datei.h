@@ -166,10 +166,12 @@ QString HinweisNichtHaltbareZeichen(const QStringList& zeichen);
 
 // Before the designer's changed card is replaced or dropped (a card opened
 // or picked into the designer, closing it, closing the main window,
-// quitting) the user is asked whether to save it first ("Tumbolin
-// wechseln"), until the answer is Ja or Nein. Ja saves the card file and
-// its export record. Returns whether the caller may go on: at once for an
-// unchanged card or a closed designer, after Nein, and after Ja when the
-// card file was written; a save that wrote nothing keeps the card, and the
-// caller stops.
-bool FragenSpeichernVorWechsel();
+// quitting) the user is asked whether to save it first, until the answer
+// is Ja or Nein. The question's title names what the user chose: "Tumbolin
+// wechseln" for another card picked from a list, "Tumbolin öffnen",
+// "Tumbolin schließen", "Tumbolin beenden", "Fenster alle schließen". Ja
+// saves the card file and its export record. Returns whether the caller
+// may go on: at once for an unchanged card or a closed designer, after
+// Nein, and after Ja when the card file was written; a save that wrote
+// nothing keeps the card, and the caller stops.
+bool FragenSpeichernVorWechsel(const QString& titel);
