@@ -622,11 +622,22 @@ void SchreibenDateiSicher(const QString& pfad, const QByteArray& bytes, Verweis 
   Dateientwurf(pfad, bytes, verweis).einsetzen();
 }
 
+QString DeutscheAnfuehrungszeichen(const QString& text) {
+  static const QString kDavorOeffnend = QStringLiteral("([{-\u2013\u2014");
+  QString t = text;
+  for (qsizetype i = 0; i < t.size(); ++i) {
+    if (t[i] != QLatin1Char('"')) continue;
+    const bool oeffnend = i == 0 || t[i - 1].isSpace() || kDavorOeffnend.contains(t[i - 1]);
+    t[i] = oeffnend ? QChar(0x201E) : QChar(0x201C);
+  }
+  return t;
+}
+
 Karteikartensatz OhneAnfuehrungszeichen(const Karteikartensatz& satz) {
   Karteikartensatz s = satz;
   for (QString* t : {&s.strSpielnummer, &s.strTitel, &s.strMaterialname, &s.strSpielerzahl, &s.strMaterial,
                      &s.strSpielregel, &s.strAusgabegroesse})
-    t->replace(QLatin1Char('"'), QChar(0x201C));
+    *t = DeutscheAnfuehrungszeichen(*t);
   return s;
 }
 

@@ -147,9 +147,16 @@ int AufraeumenEntwuerfe(const QString& ordner);
 // in at once); raises as Dateientwurf does.
 void SchreibenDateiSicher(const QString& pfad, const QByteArray& bytes, Verweis verweis = Verweis::Ersetzen);
 
+// A text's straight double quotes as German quotes: an opening „ at the
+// text's start or after a space, a line break, an opening bracket or a
+// dash, a closing “ anywhere else ("Er rief "Stopp"!" gives „Stopp“).
+// The card file's code page has both.
+QString DeutscheAnfuehrungszeichen(const QString& text);
+
 // The record as it goes into the card file and the export record: a double
-// quote inside a text would end its item early when read back, so it is
-// written as the typographic quote "“".
+// quote inside a text would end its item early when read back, so every
+// text's straight quotes are written as German quotes
+// (DeutscheAnfuehrungszeichen). Typographic quotes stay as they are.
 Karteikartensatz OhneAnfuehrungszeichen(const Karteikartensatz& satz);
 
 // Copies an existing card file or export record to its backup name before
