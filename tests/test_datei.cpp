@@ -136,20 +136,52 @@ TEST(SicheresSchreiben, ReplacesTheFileWholeOrLeavesItAsItWas) {
   EXPECT_EQ(Dateien(tmp.path()).keys(), QStringList{"karte.tmb"});
 }
 
+TEST(SicheresSchreiben, StraightQuotesBecomeGermanQuotes) {
+  const struct {
+    const char* text;
+    const char* deutsch;
+  } faelle[] = {
+      {"\"Stopp\"", "„Stopp“"},                                    // at the start and the end
+      {"Alle rufen \"Stopp\"!", "Alle rufen „Stopp“!"},             // after a space, before a mark
+      {"\"Ja\" oder \"Nein\"", "„Ja“ oder „Nein“"},                // several pairs
+      {"Zeile 1\r\n\"Zeile 2\"", "Zeile 1\r\n„Zeile 2“"},        // after a line break
+      {"Ein\t\"Tuch\"", "Ein\t„Tuch“"},                           // after a tab
+      {"Tuch (\"Schal\")", "Tuch („Schal“)"},                       // after an opening bracket
+      {"Anti-\"Held\" \u2013\"Ende\"", "Anti-„Held“ –„Ende“"},  // after a dash
+      {"Ball\"spiel\"", "Ball“spiel“"},                             // inside a word: closing
+      {"\"Ja\"-Sager", "„Ja“-Sager"},
+      {"ein 3\" Rohr", "ein 3“ Rohr"},                               // a lone quote after a digit
+      {"ein \" allein", "ein „ allein"},                             // a lone quote after a space
+      {"\"\"", "„“"},
+      {"\"", "„"},
+      {"„Stopp“ und “Los“", "„Stopp“ und “Los“"},                   // typographic quotes stay
+      {"", ""},
+  };
+  for (const auto& f : faelle)
+    EXPECT_EQ(DeutscheAnfuehrungszeichen(QString::fromUtf8(f.text)), QString::fromUtf8(f.deutsch)) << f.text;
+}
+
 TEST(SicheresSchreiben, QuotesInTextsCannotBreakTheCardFile) {
   Karteikartensatz s = Gelesen(Inhalt(kBeispiele + '/' + kZeitungsstaffel));
   s.strTitel = "Die \"Blinde\" Kuh";
   s.strMaterial = "ein \"Tuch\", zwei Stühle";
   s.strSpielregel = "Einer ruft \"Halt!\"\r\nAlle bleiben stehen.";
   const Karteikartensatz geschrieben = OhneAnfuehrungszeichen(s);
-  const Karteikartensatz gelesen = Gelesen(Karteikartendatei(geschrieben));
+  const QByteArray datei = Karteikartendatei(geschrieben);
+  const Karteikartensatz gelesen = Gelesen(datei);
   EXPECT_EQ(gelesen, geschrieben) << "the file reads back item for item";
-  EXPECT_EQ(gelesen.strTitel, QString::fromUtf8("Die “Blinde“ Kuh"));
-  EXPECT_EQ(gelesen.strSpielregel, QString::fromUtf8("Einer ruft “Halt!“\r\nAlle bleiben stehen."));
-  EXPECT_EQ(Exportzeilen(geschrieben).at(96), QString::fromUtf8("\"Titel;Die “Blinde“ Kuh\""));
-  // A card without quotes is written exactly as before.
+  EXPECT_EQ(gelesen.strTitel, QString::fromUtf8("Die „Blinde“ Kuh"));
+  EXPECT_EQ(gelesen.strMaterial, QString::fromUtf8("ein „Tuch“, zwei Stühle"));
+  EXPECT_EQ(gelesen.strSpielregel, QString::fromUtf8("Einer ruft „Halt!“\r\nAlle bleiben stehen."));
+  EXPECT_TRUE(datei.contains("\"Die \x84" "Blinde\x93 Kuh\"")) << "Windows-1252 has both";
+  EXPECT_EQ(Exportzeilen(geschrieben).at(96), QString::fromUtf8("\"Titel;Die „Blinde“ Kuh\""));
+  // A card without straight quotes is written exactly as before, the
+  // closing quotes on both sides that earlier versions wrote as well.
   const Karteikartensatz ohne = Gelesen(Inhalt(kBeispiele + '/' + kZeitungsstaffel));
   EXPECT_EQ(Karteikartendatei(OhneAnfuehrungszeichen(ohne)), Inhalt(kBeispiele + '/' + kZeitungsstaffel));
+  const QByteArray frueher = QByteArray(datei).replace('\x84', '\x93');
+  ASSERT_EQ(Gelesen(frueher).strTitel, QString::fromUtf8("Die “Blinde“ Kuh"));
+  EXPECT_EQ(Karteikartendatei(OhneAnfuehrungszeichen(Gelesen(frueher))), frueher);
 }
 
 // --- The save commands of the main window -----------------------------------------------------

@@ -301,7 +301,7 @@ TEST_F(Oeffnen, AFileThatCannotBeReadLeavesTheShownCardAsItWas) {
 
     // The changed card is offered for saving first; Nein goes on.
     ASSERT_GT(antworten.asked().size(), vorher + 1);
-    EXPECT_EQ(antworten.asked()[vorher + 1].title, "Tumbolin wechseln");
+    EXPECT_EQ(antworten.asked()[vorher + 1].title, "Tumbolin öffnen");
     EXPECT_EQ(Text(Gefragt(antworten, vorher + 2)), "MsgBox: Fehler beim Laden der Karteikarte!");
     EXPECT_EQ(antworten.pending(), 0);
     EXPECT_EQ(Text(Karte), Text(karte));

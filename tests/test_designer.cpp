@@ -23,6 +23,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -591,6 +593,57 @@ TEST_F(Designer, FormatPanelOfTheWindowFollowsItsOptions) {
   EXPECT_TRUE(d.optA4Hoch->value());
   EXPECT_FALSE(d.optVier->isEnabled());
   EXPECT_EQ(d.optVier->text(), "4 * auf A.. quer");
+}
+
+// The colour of a check box's or option's text as drawn: the darkest
+// pixel of its text part (smoothing only lightens a stroke's edge).
+QColor GezeichneteTextfarbe(QAbstractButton* knopf) {
+  QStyleOptionButton opt;
+  opt.initFrom(knopf);
+  const bool kaestchen = qobject_cast<QCheckBox*>(knopf);
+  const QRect text = knopf->style()->subElementRect(
+      kaestchen ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &opt, knopf);
+  const QImage bild = knopf->grab().toImage().copy(text);
+  QColor dunkelste = Qt::white;
+  for (int y = 0; y < bild.height(); ++y)
+    for (int x = 0; x < bild.width(); ++x)
+      if (qGray(bild.pixel(x, y)) < qGray(dunkelste.rgb())) dunkelste = bild.pixelColor(x, y);
+  return dunkelste;
+}
+
+// A disabled control is drawn with the grey text of a disabled control,
+// in a frame with a caption colour of its own and with a text colour set
+// by the program alike; enabled, with its own colour.
+TEST_F(Designer, DisabledControlsLookDisabled) {
+  frmKarteikarte& d = Form<frmKarteikarte>();
+  ZeigenVorne(&d);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Fensterrahmen(&d)));
+  d.chkHintergrund->show();
+  SetzenSchriftfarbe(d.chkHintergrund, QColor(192, 0, 0));
+  const QColor grau = QApplication::palette().color(QPalette::Disabled, QPalette::WindowText);
+  const struct {
+    QAbstractButton* knopf;
+    QColor farbe;  // enabled
+  } faelle[] = {
+      {d.chkLaminieren, Qt::black},  // disabled with A6 and A5
+      {d.chkAbstand, Qt::black},
+      {d.optVier, Qt::black},
+      {d.chkHintergrund, QColor(192, 0, 0)},
+  };
+  const auto nah = [](const QColor& a, const QColor& b) {
+    return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                     std::abs(a.blue() - b.blue())}) <= 24;
+  };
+  ASSERT_FALSE(nah(grau, Qt::black));
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.knopf->objectName().toStdString());
+    for (const bool an : {false, true}) {
+      f.knopf->setEnabled(an);
+      const QColor gezeichnet = GezeichneteTextfarbe(f.knopf);
+      EXPECT_TRUE(nah(gezeichnet, an ? f.farbe : grau))
+          << (an ? "enabled " : "disabled ") << gezeichnet.name().toStdString();
+    }
+  }
 }
 
 TEST_F(Designer, ToolbarCloseCommandAsksTheDiscardQuestion) {

@@ -218,7 +218,7 @@ TEST_F(DesignerTexte, ClosingSwitchesOffTheCardCommandsAndThePinOfALoadedBrowser
   d->close();
 
   ASSERT_EQ(antworten.asked().size(), 1) << "a changed card is offered for saving, Nein lets it go";
-  EXPECT_EQ(antworten.asked()[0].title, "Tumbolin wechseln");
+  EXPECT_EQ(antworten.asked()[0].title, "Tumbolin schließen");
   EXPECT_FALSE(blnAngedockt);
   EXPECT_FALSE(cmdPin->isEnabled());
   EXPECT_EQ(cmdPin->toolTip(), " Spieleauswahl links andocken ");

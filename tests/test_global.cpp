@@ -120,8 +120,7 @@ TEST(Global, WindowFollowsThePointerUntilRelease) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   const QPoint start = window.pos();
   QPoint cursor = window.mapToGlobal(QPoint(10, 10));
-  QCursor::setPos(cursor);
-  VerschiebenFenster(&window);
+  VerschiebenFenster(&window, cursor);
   auto moveTo = [&](const QPoint& global, Qt::MouseButtons buttons) {
     QMouseEvent move(QEvent::MouseMove, window.mapFromGlobal(global), global, Qt::NoButton, buttons, Qt::NoModifier);
     QApplication::sendEvent(&window, &move);

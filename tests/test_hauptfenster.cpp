@@ -441,15 +441,17 @@ TEST_F(MitHauptfenster, WindowsNotBuiltYetOpenAsChildWindowsOnce) {
 
 // Closing the designer asks about its card only when the user changed it:
 // a designer just opened closes without a question, one with a typed
-// title asks once whether to save it first (Nein: closed unsaved).
+// title asks once whether to save it first (Nein: closed unsaved), under
+// the name of the command.
 TEST_F(MitHauptfenster, ClosingTheDesignerAsksOnlyWhenTheUserChangedItsCard) {
   const struct {
     const char* was;
     std::function<void(frmMDI&)> schliessen;
+    QString titel;
   } wege[] = {
-      {"Fenster alle schließen", [](frmMDI& m) { m.mnuFenster_Click(8); }},
-      {"Datei > Schließen", [](frmMDI& m) { m.mnuDatei_Click(4); }},
-      {"closing the main window", [](frmMDI& m) { m.close(); }},
+      {"Fenster alle schließen", [](frmMDI& m) { m.mnuFenster_Click(8); }, "Fenster alle schließen"},
+      {"Datei > Schließen", [](frmMDI& m) { m.mnuDatei_Click(4); }, "Tumbolin schließen"},
+      {"closing the main window", [](frmMDI& m) { m.close(); }, "Tumbolin beenden"},
   };
   for (const auto& weg : wege) {
     for (const bool getippt : {false, true}) {
@@ -463,7 +465,7 @@ TEST_F(MitHauptfenster, ClosingTheDesignerAsksOnlyWhenTheUserChangedItsCard) {
       weg.schliessen(*mdi);
       QStringList fragen;
       for (const ModalRequest& r : antworten.asked()) fragen << r.title;
-      EXPECT_EQ(fragen, getippt ? QStringList{"Tumbolin wechseln"} : QStringList());
+      EXPECT_EQ(fragen, getippt ? QStringList{weg.titel} : QStringList());
       EXPECT_EQ(FormIfLoaded<frmKarteikarte>(), nullptr);
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -545,7 +545,6 @@ TEST_F(Auftragseingabe, TheMainWindowRefusesToCloseDuringAJob) {
 // to another card without the question whether to save it; a typed title
 // asks.
 TEST_F(Auftragseingabe, AnUntouchedNewCardGoesWithoutTheQuestion) {
-  const QString wechseln = QStringLiteral("Tumbolin wechseln");
   const struct {
     const char* was;
     std::function<void()> tun;
@@ -554,12 +553,15 @@ TEST_F(Auftragseingabe, AnUntouchedNewCardGoesWithoutTheQuestion) {
     QVariantList danach;  // and after it
     QStringList sonst;    // what the action asks beside it
   } faelle[] = {
-      {"the designer's close box", [] { Fensterrahmen(FormIfLoaded<frmKarteikarte>())->close(); }, wechseln},
-      {"Datei > Schließen", [this] { mdi->mnuDatei_Click(4); }, wechseln},
+      {"the designer's close box", [] { Fensterrahmen(FormIfLoaded<frmKarteikarte>())->close(); },
+       "Tumbolin schließen"},
+      {"Datei > Schließen", [this] { mdi->mnuDatei_Click(4); }, "Tumbolin schließen"},
       {"the toolbar's close", [this] { Werkzeug(QStringLiteral("schliessen")); }, "Tumbolin schließen"},
-      {"closing the main window", [this] { mdi->close(); }, wechseln},
-      {"Ende", [this] { Werkzeug(QStringLiteral("ende")); }, wechseln, {}, {AntwortNein}, {"Tumbolin beenden"}},
-      {"opening another card", [this] { Werkzeug(QStringLiteral("oeffnen")); }, wechseln, {karten(kBlindeKuh)}},
+      {"closing the main window", [this] { mdi->close(); }, "Tumbolin beenden"},
+      {"Ende", [this] { Werkzeug(QStringLiteral("ende")); }, "Tumbolin beenden", {}, {AntwortNein},
+       {"Tumbolin beenden"}},
+      {"opening another card", [this] { Werkzeug(QStringLiteral("oeffnen")); }, "Tumbolin öffnen",
+       {karten(kBlindeKuh)}},
       {"Datei > Neu once more", [this] { mdi->mnuDatei_Click(1); }, "Neue Tumbolinkarte"},
   };
   for (const auto& fall : faelle) {

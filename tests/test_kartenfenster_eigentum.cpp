@@ -206,8 +206,9 @@ TEST_F(Kartenfenstereigentum, AListedGameWithoutFileLeavesTheDesignerItsFile) {
 }
 
 // Every way of replacing or dropping the designer's changed card asks
-// first: Nein lets the change go, Ja saves the card file and its export
-// record first, and a save that writes nothing keeps the card and stops.
+// first, under the name of what the user chose: Nein lets the change go,
+// Ja saves the card file and its export record first, and a save that
+// writes nothing keeps the card and stops.
 TEST_F(Kartenfenstereigentum, AChangedCardIsOfferedForSavingBeforeItIsReplacedOrDropped) {
   enum Ende { Ersetzt, Geschlossen, Beendet };
   const struct {
@@ -216,20 +217,27 @@ TEST_F(Kartenfenstereigentum, AChangedCardIsOfferedForSavingBeforeItIsReplacedOr
     QVariantList vorher;  // answers to what comes before the question
     QVariantList nachher;  // answers after Ja or Nein, when the action goes on
     Ende ende;
+    const char* titel;  // the question's
   } faelle[] = {
       {"the open command",
        [](frmMDI& m, frmKarteikarte&) { m.tbrHaupttoolbar_ButtonClick(QStringLiteral("oeffnen")); },
-       {}, {}, Ersetzt},
+       {}, {}, Ersetzt, "Tumbolin öffnen"},
+      {"Datei > Öffnen", [](frmMDI& m, frmKarteikarte&) { m.mnuDatei_Click(3); }, {}, {}, Ersetzt,
+       "Tumbolin öffnen"},
       {"the designer's close box",
-       [](frmMDI&, frmKarteikarte& d) { Fensterrahmen(&d)->close(); }, {}, {}, Geschlossen},
+       [](frmMDI&, frmKarteikarte& d) { Fensterrahmen(&d)->close(); }, {}, {}, Geschlossen, "Tumbolin schließen"},
       {"Datei > Schließen", [](frmMDI& m, frmKarteikarte&) { m.mnuDatei_Click(4); }, {}, {},
-       Geschlossen},
+       Geschlossen, "Tumbolin schließen"},
+      {"Fenster alle schließen", [](frmMDI& m, frmKarteikarte&) { m.mnuFenster_Click(8); }, {}, {},
+       Geschlossen, "Fenster alle schließen"},
       {"closing the main window", [](frmMDI& m, frmKarteikarte&) { m.close(); }, {}, {},
-       Geschlossen},
+       Geschlossen, "Tumbolin beenden"},
       {"Ende", [](frmMDI& m, frmKarteikarte&) { m.tbrHaupttoolbar_ButtonClick(QStringLiteral("ende")); },
-       {}, {6}, Beendet},
+       {}, {6}, Beendet, "Tumbolin beenden"},
       {"Datei > Beenden", [](frmMDI& m, frmKarteikarte&) { m.mnuDatei_Click(11); }, {}, {6},
-       Beendet},
+       Beendet, "Tumbolin beenden"},
+      {"Ende > Ende", [](frmMDI& m, frmKarteikarte&) { m.mnuEndeEnde_Click(); }, {}, {6},
+       Beendet, "Tumbolin beenden"},
   };
   const QString staffel = karten(kZeitungsstaffel);
   const QByteArray original = Inhalt(staffel), originalExport = Inhalt(Exportdateiname(staffel));
@@ -249,11 +257,13 @@ TEST_F(Kartenfenstereigentum, AChangedCardIsOfferedForSavingBeforeItIsReplacedOr
 
       fall.tun(*mdi, d);
 
-      const QStringList fragen = Fragen(ab);
-      ASSERT_FALSE(fragen.isEmpty());
-      EXPECT_EQ(fragen.count("Tumbolin wechseln"), 1) << fragen.join(" | ").toStdString();
+      QStringList fragen;  // the questions, without the open dialog
+      for (int i = ab; i < antworten.asked().size(); ++i)
+        if (antworten.asked()[i].kind != QLatin1String("Open")) fragen << antworten.asked()[i].title;
+      QStringList erwartet{fall.titel};
+      if (fall.ende == Beendet) erwartet << "Tumbolin beenden";  // then whether to quit
+      EXPECT_EQ(fragen, erwartet);
       EXPECT_EQ(antworten.pending(), 0) << fragen.join(" | ").toStdString();
-      if (fall.ende == Beendet) EXPECT_EQ(fragen.last(), "Tumbolin beenden") << "asked once, before quitting";
       const bool ja = antwort == AntwortJa;
       EXPECT_EQ(TitelIn(staffel), ja ? "Zeitungsstaffel mit Hindernissen" : "Zeitungsstaffel");
       EXPECT_EQ(Inhalt(Exportdateiname(staffel)).contains("Hindernissen"), ja);
@@ -278,10 +288,14 @@ TEST_F(Kartenfenstereigentum, ASaveThatWritesNothingKeepsTheChangedCardWhereItIs
   const struct {
     const char* was;
     std::function<void(frmMDI&, frmKarteikarte&)> tun;
+    const char* titel;
   } faelle[] = {
-      {"the designer's close box", [](frmMDI&, frmKarteikarte& d) { Fensterrahmen(&d)->close(); }},
-      {"closing the main window", [](frmMDI& m, frmKarteikarte&) { m.close(); }},
-      {"Ende", [](frmMDI& m, frmKarteikarte&) { m.tbrHaupttoolbar_ButtonClick(QStringLiteral("ende")); }},
+      {"the designer's close box", [](frmMDI&, frmKarteikarte& d) { Fensterrahmen(&d)->close(); },
+       "Tumbolin schließen"},
+      {"Fenster alle schließen", [](frmMDI& m, frmKarteikarte&) { m.mnuFenster_Click(8); }, "Fenster alle schließen"},
+      {"closing the main window", [](frmMDI& m, frmKarteikarte&) { m.close(); }, "Tumbolin beenden"},
+      {"Ende", [](frmMDI& m, frmKarteikarte&) { m.tbrHaupttoolbar_ButtonClick(QStringLiteral("ende")); },
+       "Tumbolin beenden"},
   };
   for (const auto& fall : faelle) {
     SCOPED_TRACE(fall.was);
@@ -292,7 +306,7 @@ TEST_F(Kartenfenstereigentum, ASaveThatWritesNothingKeepsTheChangedCardWhereItIs
     const int ab = antworten.asked().size();
     antworten.then(AntwortJa).then(AntwortNein);  // save first: Ja; save with a field missing: Nein
     fall.tun(*mdi, d);
-    EXPECT_EQ(Fragen(ab), QStringList({"Tumbolin wechseln", " Tumbolinkarte speichern"}));
+    EXPECT_EQ(Fragen(ab), QStringList({fall.titel, " Tumbolinkarte speichern"}));
     EXPECT_EQ(FormIfLoaded<frmKarteikarte>(), &d) << "the designer stays open";
     EXPECT_TRUE(mdi->isVisible());
     EXPECT_TRUE(blnGeaendert);

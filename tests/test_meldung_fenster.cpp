@@ -493,10 +493,16 @@ TEST_F(Meldungsfenster, TheBoxMovesOnlyWhenThePointerMovesWithTheButtonHeld) {
         {{}, {}},
         {{QPoint(weit - 1, 0)}, {}},
         {{QPoint(0, weit - 1), QPoint(0, -(weit - 1))}, {}},
-        {{QPoint(weit - 1, 0), QPoint(1, 0), QPoint(30, 20)}, QPoint(weit + 30, 20)},
+        {{QPoint(weit - 1, 0), QPoint(1, 0), QPoint(30, 20)}, QPoint(weit + 30, 20)},  // the whole way
+        {{QPoint(-40, 25)}, QPoint(-40, 25)},  // one motion
     };
     for (const auto& f : faelle) {
       ASSERT_NO_FATAL_FAILURE(fenstersystem::Ziehen(griff, stelle, f.schritte, knopf));
+      // A quick drag: the pointer stands at its end before the press is
+      // handled.
+      QPoint ende = griff->mapToGlobal(stelle.isNull() ? griff->rect().center() : stelle);
+      for (const QPoint& s : f.schritte) ende += s;
+      QCursor::setPos(ende);
       ASSERT_TRUE(fenstersystem::EingabeAngekommen());
       EXPECT_EQ(fenster->pos(), vorher + f.bewegt) << griff->objectName().toStdString() << " " << knopf << " "
                                                    << f.schritte.size() << " steps";

@@ -309,7 +309,7 @@ void LadenKarteikarte(platform::Integer& intFenster) {
     return;
   }
   // The card shown so far is replaced only when it is saved or let go.
-  if (intFenster == 0 && !FragenSpeichernVorWechsel()) return;
+  if (intFenster == 0 && !FragenSpeichernVorWechsel(QStringLiteral("Tumbolin öffnen"))) return;
 
   // Read and shown twice; a file that fails the first time is not tried
   // again, and the card on screen stays with its own file.
@@ -622,11 +622,22 @@ void SchreibenDateiSicher(const QString& pfad, const QByteArray& bytes, Verweis 
   Dateientwurf(pfad, bytes, verweis).einsetzen();
 }
 
+QString DeutscheAnfuehrungszeichen(const QString& text) {
+  static const QString kDavorOeffnend = QStringLiteral("([{-\u2013\u2014");
+  QString t = text;
+  for (qsizetype i = 0; i < t.size(); ++i) {
+    if (t[i] != QLatin1Char('"')) continue;
+    const bool oeffnend = i == 0 || t[i - 1].isSpace() || kDavorOeffnend.contains(t[i - 1]);
+    t[i] = oeffnend ? QChar(0x201E) : QChar(0x201C);
+  }
+  return t;
+}
+
 Karteikartensatz OhneAnfuehrungszeichen(const Karteikartensatz& satz) {
   Karteikartensatz s = satz;
   for (QString* t : {&s.strSpielnummer, &s.strTitel, &s.strMaterialname, &s.strSpielerzahl, &s.strMaterial,
                      &s.strSpielregel, &s.strAusgabegroesse})
-    t->replace(QLatin1Char('"'), QChar(0x201C));
+    *t = DeutscheAnfuehrungszeichen(*t);
   return s;
 }
 
@@ -881,10 +892,10 @@ void SpeichernDatenbanksatz() {
                 11, QStringLiteral("Danke"));
 }
 
-bool FragenSpeichernVorWechsel() {
+bool FragenSpeichernVorWechsel(const QString& titel) {
   const ImKartenfenster im(0);
   if (!VomBenutzerGeaendert() || !OffenerDesigner()) return true;
-  if (!FragenBisJaOderNein(0, QStringLiteral("Tumbolin wechseln"),
+  if (!FragenBisJaOderNein(0, titel,
                            kCrLf + QStringLiteral("Du hast wahrscheinlich die aktuelle Tumbolinkarte geändert.") +
                                kCrLf + QStringLiteral("Soll ich die Tumbolinkarte vorher noch speichern ?"),
                            19,

@@ -147,9 +147,16 @@ int AufraeumenEntwuerfe(const QString& ordner);
 // in at once); raises as Dateientwurf does.
 void SchreibenDateiSicher(const QString& pfad, const QByteArray& bytes, Verweis verweis = Verweis::Ersetzen);
 
+// A text's straight double quotes as German quotes: an opening „ at the
+// text's start or after a space, a line break, an opening bracket or a
+// dash, a closing “ anywhere else ("Er rief "Stopp"!" gives „Stopp“).
+// The card file's code page has both.
+QString DeutscheAnfuehrungszeichen(const QString& text);
+
 // The record as it goes into the card file and the export record: a double
-// quote inside a text would end its item early when read back, so it is
-// written as the typographic quote "“".
+// quote inside a text would end its item early when read back, so every
+// text's straight quotes are written as German quotes
+// (DeutscheAnfuehrungszeichen). Typographic quotes stay as they are.
 Karteikartensatz OhneAnfuehrungszeichen(const Karteikartensatz& satz);
 
 // Copies an existing card file or export record to its backup name before
@@ -166,10 +173,12 @@ QString HinweisNichtHaltbareZeichen(const QStringList& zeichen);
 
 // Before the designer's changed card is replaced or dropped (a card opened
 // or picked into the designer, closing it, closing the main window,
-// quitting) the user is asked whether to save it first ("Tumbolin
-// wechseln"), until the answer is Ja or Nein. Ja saves the card file and
-// its export record. Returns whether the caller may go on: at once for an
-// unchanged card or a closed designer, after Nein, and after Ja when the
-// card file was written; a save that wrote nothing keeps the card, and the
-// caller stops.
-bool FragenSpeichernVorWechsel();
+// quitting) the user is asked whether to save it first, until the answer
+// is Ja or Nein. The question's title names what the user chose: "Tumbolin
+// wechseln" for another card picked from a list, "Tumbolin öffnen",
+// "Tumbolin schließen", "Tumbolin beenden", "Fenster alle schließen". Ja
+// saves the card file and its export record. Returns whether the caller
+// may go on: at once for an unchanged card or a closed designer, after
+// Nein, and after Ja when the card file was written; a save that wrote
+// nothing keeps the card, and the caller stops.
+bool FragenSpeichernVorWechsel(const QString& titel);

@@ -19,6 +19,9 @@ namespace {
 
 const char* const kGrund = "BackColor";
 const char* const kSchrift = "ForeColor";
+// The palette's roles of a control's text (a text box's, a button's, a
+// label's or frame's).
+constexpr QPalette::ColorRole kTextrollen[] = {QPalette::Text, QPalette::ButtonText, QPalette::WindowText};
 
 // "picGpKat(0)" -> ("picGpKat", 0); any other name -> (name, -1).
 std::pair<QString, int> Feldelement(const QString& name) {
@@ -92,8 +95,11 @@ void SetzenHintergrundfarbe(QWidget* w, const QColor& farbe) {
 void SetzenSchriftfarbe(QWidget* w, const QColor& farbe) {
   if (!w) raiseError(err::ObjectRequired);
   w->setProperty(kSchrift, farbe);
+  // The colour of an enabled control: a disabled one keeps the palette's
+  // grey text, as every disabled control is drawn whatever its colour.
   QPalette pal = w->palette();
-  for (auto rolle : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText}) pal.setColor(rolle, farbe);
+  for (auto gruppe : {QPalette::Active, QPalette::Inactive})
+    for (auto rolle : kTextrollen) pal.setColor(gruppe, rolle, farbe);
   w->setPalette(pal);
   if (auto* cmb = qobject_cast<QComboBox*>(w); cmb && cmb->lineEdit()) cmb->lineEdit()->setPalette(pal);
 }
@@ -290,10 +296,10 @@ QWidget* Kartenfenster::erzeugen(const Gestaltung& g) {
     SetzenSchriftfarbe(w, g.schrift);
   } else if (eltern != this && Schriftfarbe(eltern).isValid()) {
     // A frame's caption colour is its own; what lies in the frame keeps
-    // the window's text colours.
+    // the window's text colours, enabled and disabled.
     QPalette pal = w->palette();
-    for (auto rolle : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
-      pal.setColor(rolle, palette().color(rolle));
+    for (auto gruppe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+      for (auto rolle : kTextrollen) pal.setColor(gruppe, rolle, palette().color(gruppe, rolle));
     w->setPalette(pal);
   }
   if (g.merkmale & Verriegelt) Verriegeln(w);

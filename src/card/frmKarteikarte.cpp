@@ -42,6 +42,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 using namespace platform;
 using O = Formatoption;
@@ -538,7 +539,7 @@ void frmKarteikarte::closeEvent(QCloseEvent* event) {
   if (!entladen_) {
     // A changed card is offered for saving first; when the save writes
     // nothing, the window stays open with its card.
-    if (!ohneFrage_ && !FragenSpeichernVorWechsel()) {
+    if (!ohneFrage_ && !FragenSpeichernVorWechsel(schliessenTitel_)) {
       event->ignore();
       return;
     }
@@ -630,6 +631,14 @@ void frmKarteikarte::cmdAbbrechen_Click() {
 void frmKarteikarte::SchliessenOhneFrage() {
   ohneFrage_ = true;
   SchliessenFenster(this);
+}
+
+bool frmKarteikarte::SchliessenFuer(const QString& befehl) {
+  const QString titel = std::exchange(schliessenTitel_, befehl);
+  QPointer<frmKarteikarte> fenster(this);
+  const bool geschlossen = SchliessenFenster(this);
+  if (fenster) fenster->schliessenTitel_ = titel;
+  return geschlossen;
 }
 
 void frmKarteikarte::cmdLeeren_Click() {
@@ -764,7 +773,7 @@ void frmKarteikarte::ListenschrittAusfuehren() {
 bool frmKarteikarte::ListeAnimiert() const { return listenanimation_->isActive(); }
 
 void frmKarteikarte::lstSpiele_Click() {
-  if (!FragenSpeichernVorWechsel()) {
+  if (!FragenSpeichernVorWechsel(QStringLiteral("Tumbolin wechseln"))) {
     // The card was not saved: it stays, with its changes, and no entry is
     // chosen, so that the same game can be clicked again.
     const QSignalBlocker sperre(lstSpiele);

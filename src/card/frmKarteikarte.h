@@ -74,6 +74,10 @@ class frmKarteikarte : public Kartenfenster {
   // Closes the window without offering a changed card for saving: the
   // user has let it go already.
   void SchliessenOhneFrage();
+  // Closes the window for a command of the main window: a changed card is
+  // offered for saving under the command's name (its close box and
+  // Datei > Schließen ask as "Tumbolin schließen"). False when it stays.
+  bool SchliessenFuer(const QString& befehl);
 
   // Window.
   void Form_Resize();
@@ -188,5 +192,6 @@ class frmKarteikarte : public Kartenfenster {
   std::unique_ptr<Formatfeld> formatfeld_;
   bool entladen_ = false;
   bool ohneFrage_ = false;
+  QString schliessenTitel_ = QStringLiteral("Tumbolin schließen");
   bool ausgabeGetippt_ = false;
 };

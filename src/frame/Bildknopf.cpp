@@ -75,7 +75,7 @@ void Etikett::setCaption(const QString& text) {
 
 void Etikett::mousePressEvent(QMouseEvent* e) {
   e->accept();
-  emit MouseDown(e->button());
+  emit MouseDown(e->button(), e->globalPosition().toPoint());
 }
 
 void Etikett::mouseReleaseEvent(QMouseEvent* e) { e->accept(); }

@@ -63,7 +63,8 @@ class Etikett : public QLabel {
   QString caption() const { return caption_; }
 
  signals:
-  void MouseDown(Qt::MouseButton button);
+  // druck: where the button went down, on the screen.
+  void MouseDown(Qt::MouseButton button, QPoint druck);
   void MouseMove();
   void DblClick();
 

@@ -9,7 +9,6 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QWindow>
 #include <cmath>
 
 using namespace platform;
@@ -103,18 +102,18 @@ QString KuerzenText(QString& vText, double& vBreite, double vFaktor) {
 
 namespace {
 // Moves a window with the pointer from a press on its surface until the
-// button is released. The move begins only once the pointer moves with a
-// button held, beyond the system's drag distance: the desktop's move would
-// take the rest of the click, and a double click on the same place would
-// never arrive. Until then every press, release and double click goes
-// where it goes without the move. Then the desktop moves the window where
-// it can, as a drag on its title bar with the left button (and ends the
-// move when that button is released); elsewhere, and for the other
-// buttons, the window follows the pointer itself.
+// button is released, as a drag on its title bar does: by the pointer's
+// whole path since the press. The move begins only once the pointer moves
+// with a button held beyond the system's drag distance, so that a press, a
+// click and a double click on the same place go where they go without it;
+// from then on every motion puts the window where it stood at the press,
+// shifted by the pointer's way from the press, one motion as much as many.
+// The program moves the window itself, for every button: a move handed to
+// the desktop starts where the pointer is when the desktop takes over, and
+// would leave the window behind by the drag distance.
 class WindowDrag : public QObject {
  public:
-  WindowDrag(QWidget* window, const QPoint& press)
-      : window_(window), press_(press), offset_(press - window->pos()) {
+  WindowDrag(QWidget* window, const QPoint& press) : window_(window), press_(press), start_(window->pos()) {
     qApp->installEventFilter(this);
   }
 
@@ -125,15 +124,10 @@ class WindowDrag : public QObject {
       case QEvent::MouseMove: {
         const auto* m = static_cast<QMouseEvent*>(e);
         if (m->buttons() == Qt::NoButton) return finish();
-        const QPoint pointer = m->globalPosition().toPoint();
-        if (!moving_) {
-          if ((pointer - press_).manhattanLength() < QApplication::startDragDistance()) return false;
-          moving_ = true;
-          if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
-          QWindow* handle = window_->windowHandle();
-          if (m->buttons() == Qt::LeftButton && handle && handle->startSystemMove()) return finish(), true;
-        }
-        window_->move(pointer - offset_);
+        const QPoint weg = m->globalPosition().toPoint() - press_;
+        if (!moving_ && weg.manhattanLength() < QApplication::startDragDistance()) return false;
+        moving_ = true;
+        window_->move(start_ + weg);
         return true;
       }
       case QEvent::MouseButtonRelease:
@@ -152,13 +146,13 @@ class WindowDrag : public QObject {
   }
   QPointer<QWidget> window_;
   QPoint press_;
-  QPoint offset_;
+  QPoint start_;
   bool moving_ = false;
 };
 }  // namespace
 
-void VerschiebenFenster(QWidget* obj, QWidget*) {
+void VerschiebenFenster(QWidget* obj, const QPoint& druck) {
   if (!obj) raiseError(err::ObjectRequired);
-  new WindowDrag(obj->window(), QCursor::pos());
+  new WindowDrag(obj->window(), druck);
 }
 

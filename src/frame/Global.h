@@ -6,6 +6,7 @@
 
 #include "platform/vbnumber.h"
 
+#include <QPoint>
 #include <QString>
 #include <QVariant>
 
@@ -50,7 +51,10 @@ QString FormatierenZeit(double vSekunden);
 QString KuerzenText(QString& vText, double& vBreite, double vFaktor);
 
 // Lets the user drag a window by a press anywhere on it: called from a
-// mouse-press handler. Once the pointer moves with a button held, beyond
-// the system's drag distance, the window follows it until the button is
-// released; a click or a double click without moving moves nothing.
-void VerschiebenFenster(QWidget* obj, QWidget* objFrei = nullptr);
+// mouse-press handler with the press's place on the screen (the event's,
+// not the pointer's now: a quick drag may be over before the press is
+// handled). Once the pointer moves with a button held, beyond the system's
+// drag distance, the window moves by the pointer's whole way from the
+// press until the button is released; a click or a double click without
+// moving moves nothing.
+void VerschiebenFenster(QWidget* obj, const QPoint& druck);

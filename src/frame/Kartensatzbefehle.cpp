@@ -51,7 +51,7 @@ void BeendenProgramm() {
                          QStringLiteral(".") + kCrLf +
                          QStringLiteral("(Siehe Mailprogrammaufruf in der Werkzeugleiste oben rechts.)");
   // A changed card in the designer is offered for saving first.
-  if (!FragenSpeichernVorWechsel()) return;
+  if (!FragenSpeichernVorWechsel(QStringLiteral("Tumbolin beenden"))) return;
   if (!FragenBisJaOderNein(0, QStringLiteral("Tumbolin beenden"),
                            kCrLf + QStringLiteral("Möchtest du das Tumbolinkartenprogramm wirklich beenden?"), 11,
                            zusatz))
@@ -74,9 +74,14 @@ void BeginnenNeueKarteikarte() {
   MerkenKarteOhneAenderung();
 }
 
-bool FreigebenDesigner() {
+bool SchliessenFensterFuer(QWidget* fenster, const QString& befehl) {
+  if (auto* designer = qobject_cast<frmKarteikarte*>(fenster)) return designer->SchliessenFuer(befehl);
+  return SchliessenFenster(fenster);
+}
+
+bool FreigebenDesigner(const QString& titel) {
   const ImKartenfenster designer(0);
-  if (!FragenSpeichernVorWechsel()) return false;
+  if (!FragenSpeichernVorWechsel(titel)) return false;
   if (frmKarteikarte* designer = FormIfLoaded<frmKarteikarte>()) designer->SchliessenOhneFrage();
   return true;
 }

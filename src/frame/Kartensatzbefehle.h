@@ -3,7 +3,10 @@
 // card in a freshly opened designer, opening and closing the four sheet
 // windows, and ending the program after a question.
 
+#include <QString>
 #include <functional>
+
+class QWidget;
 
 namespace Karten {
 
@@ -22,9 +25,14 @@ void SchliessenVierKarteikarten();
 // before that question, and a save that writes nothing ends nothing.
 void BeendenProgramm();
 // Before the main window closes: offers the designer's changed card for
-// saving and then closes the designer. Returns false, with the designer
-// and its card left as they are, when a save wrote nothing.
-bool FreigebenDesigner();
+// saving, the question titled with the command the user chose, and then
+// closes the designer. Returns false, with the designer and its card left
+// as they are, when a save wrote nothing.
+bool FreigebenDesigner(const QString& titel);
+// Closes a window as SchliessenFenster does, for a command of the main
+// window: the designer offers its changed card for saving under the
+// command's name.
+bool SchliessenFensterFuer(QWidget* fenster, const QString& befehl);
 // The main toolbar's close command: presses the designer's discard button.
 void frmKarteikarte_cmdAbbrechen_Click();
 

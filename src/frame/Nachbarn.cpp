@@ -85,7 +85,10 @@ void DruckenVierKarteikarten() { Karteikartendruck::DruckenVierKarteikarten(); }
 void BeginnenNeueKarteikarte() { Karten::BeginnenNeueKarteikarte(); }
 void OeffnenVierKarteikarten() { Karten::OeffnenVierKarteikarten(); }
 void BeendenProgramm() { Karten::BeendenProgramm(); }
-bool FreigebenDesigner() { return Karten::FreigebenDesigner(); }
+bool FreigebenDesigner(const QString& titel) { return Karten::FreigebenDesigner(titel); }
+bool SchliessenFensterFuer(QWidget* fenster, const QString& befehl) {
+  return Karten::SchliessenFensterFuer(fenster, befehl);
+}
 
 // --- Built: they only show their window ------------------------------------
 

@@ -73,8 +73,12 @@ void ZeigenSpieledateien();
 void BeginnenNeueKarteikarte();
 void OeffnenVierKarteikarten();
 void BeendenProgramm();
-// Offers the designer's changed card for saving and closes the designer;
-// false when the card was to be saved and was not.
-bool FreigebenDesigner();
+// Offers the designer's changed card for saving, with the title of the
+// command the user chose, and closes the designer; false when the card was
+// to be saved and was not.
+bool FreigebenDesigner(const QString& titel);
+// Closes a window (SchliessenFenster) for the command of that name: the
+// designer offers its changed card for saving under it.
+bool SchliessenFensterFuer(QWidget* fenster, const QString& befehl);
 void OeffnenHilfeProgramm();
 void OeffnenHilfeLayout();

@@ -470,7 +470,7 @@ void frmMDI::closeEvent(QCloseEvent* ereignis) {
     return;
   }
   const ImKartenfenster designer(0);
-  if (!FreigebenDesigner()) {
+  if (!FreigebenDesigner(QStringLiteral("Tumbolin beenden"))) {
     ereignis->ignore();
     return;
   }
@@ -688,7 +688,8 @@ void frmMDI::mnuFenster_Click(Integer index) {
       jedesFenster([](QWidget* w) {
         tryRun([w] {
           const QString tag = WindowRegistry::tag(w);
-          if (tag != QLatin1String("Spieledateien") && tag != QLatin1String("MDI")) SchliessenFenster(w);
+          if (tag != QLatin1String("Spieledateien") && tag != QLatin1String("MDI"))
+            SchliessenFensterFuer(w, QStringLiteral("Fenster alle schließen"));
         });
       });
       break;

@@ -159,8 +159,8 @@ void frmMeldung::schliessen() {
   weiter([] { platform::doEvents(); });
 }
 
-void frmMeldung::Form_MouseDown() { VerschiebenFenster(this); }
-void frmMeldung::lblMeldung_MouseDown() { VerschiebenFenster(this); }
+void frmMeldung::Form_MouseDown(QPoint druck) { VerschiebenFenster(this, druck); }
+void frmMeldung::lblMeldung_MouseDown(Qt::MouseButton, QPoint druck) { VerschiebenFenster(this, druck); }
 
 void frmMeldung::Form_MouseMove() {
   platform::tryRun([&] { imgKenntnis->ladenAussehen(Aussehen::Up); });
@@ -201,7 +201,7 @@ void frmMeldung::paintEvent(QPaintEvent*) {
 
 void frmMeldung::mousePressEvent(QMouseEvent* e) {
   e->accept();
-  Form_MouseDown();
+  Form_MouseDown(e->globalPosition().toPoint());
 }
 
 void frmMeldung::mouseMoveEvent(QMouseEvent* e) {

@@ -53,9 +53,10 @@ class frmMeldung : public QDialog {
 
   // The handlers, named after the controls of the window.
   void Form_Load();
-  void Form_MouseDown();
+  // druck: where the button went down, on the screen.
+  void Form_MouseDown(QPoint druck);
   void Form_MouseMove();
-  void lblMeldung_MouseDown();
+  void lblMeldung_MouseDown(Qt::MouseButton, QPoint druck);
   void lblMeldung_DblClick();
   void lblNr_DblClick();
   void imgKenntnis_MouseMove();

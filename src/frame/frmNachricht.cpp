@@ -265,8 +265,8 @@ void frmNachricht::entladen() {
   deleteLater();
 }
 
-void frmNachricht::Form_MouseDown() { VerschiebenFenster(this); }
-void frmNachricht::lblNachrichtentext_MouseDown() { VerschiebenFenster(this); }
+void frmNachricht::Form_MouseDown(QPoint druck) { VerschiebenFenster(this, druck); }
+void frmNachricht::lblNachrichtentext_MouseDown(Qt::MouseButton, QPoint druck) { VerschiebenFenster(this, druck); }
 void frmNachricht::Form_MouseMove() { alleAufUp(); }
 void frmNachricht::lblNachrichtentext_MouseMove() { alleAufUp(); }
 
@@ -397,7 +397,7 @@ void frmNachricht::showEvent(QShowEvent* e) {
 
 void frmNachricht::mousePressEvent(QMouseEvent* e) {
   e->accept();
-  Form_MouseDown();
+  Form_MouseDown(e->globalPosition().toPoint());
 }
 
 void frmNachricht::mouseMoveEvent(QMouseEvent* e) {

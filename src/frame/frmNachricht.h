@@ -97,9 +97,10 @@ class frmNachricht : public QDialog {
   // The handlers, named after the controls of the window.
   void Form_Load();
   void Form_Activate();
-  void Form_MouseDown();
+  // druck: where the button went down, on the screen.
+  void Form_MouseDown(QPoint druck);
   void Form_MouseMove();
-  void lblNachrichtentext_MouseDown();
+  void lblNachrichtentext_MouseDown(Qt::MouseButton, QPoint druck);
   void lblNachrichtentext_MouseMove();
   void lblNachrichtentext_DblClick();
   void lblZusatztext_DblClick();

@@ -632,7 +632,7 @@ void frmSpieledateien::filDateiliste_Click() {
 bool frmSpieledateien::SpieleAusSpieledateien() {
   // A changed card: save it first? A save that wrote nothing opens
   // nothing.
-  if (!FragenSpeichernVorWechsel()) return false;
+  if (!FragenSpeichernVorWechsel(QStringLiteral("Tumbolin wechseln"))) return false;
 
   QString ordner = filDateiliste->path();
   if (!ordner.endsWith(QLatin1Char('/'))) ordner += QLatin1Char('/');

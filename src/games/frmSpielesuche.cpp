@@ -781,7 +781,7 @@ void frmSpielesuche::lstSpiele_DblClick() { OeffnenGefundenesSpiel(true); }
 void frmSpielesuche::OeffnenGefundenesSpiel(bool doppelklick) {
   // A changed card is not thrown away unasked: saved first, or let go; a
   // save that writes nothing opens nothing.
-  if (!FragenSpeichernVorWechsel()) return;
+  if (!FragenSpeichernVorWechsel(QStringLiteral("Tumbolin wechseln"))) return;
 
   QString eintrag = QStringLiteral(".tmb");
   const int fehler = tryRun([&] {
