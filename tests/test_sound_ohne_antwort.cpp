@@ -50,13 +50,13 @@ QByteArray Gehoert() {
 }
 
 // What the child saw, as numbers in the order of kFelder.
-const QList<QByteArray> kFelder = {"length",      "sync-ms",  "sync-ticks",   "clicks-during",
-                                   "clicks-after", "async-ms", "after-ms", "after-ticks"};
+const QList<QByteArray> kFelder = {"length",   "sync-ms",  "sync-ticks",  "clicks-during", "clicks-after",
+                                   "async-ms", "after-ms", "after-ticks", "again-ms"};
 
 // With a timer ticking in the program's thread and a click on a button
 // queued as the window system queues it: plays the sound synchronously,
-// lets the click arrive, plays it asynchronously and then keeps the thread
-// going for the sound's length and the guard.
+// lets the click arrive, plays it asynchronously, keeps the thread going
+// for the sound's length and the guard, and plays it synchronously again.
 QByteArray Beobachten() {
   QPushButton knopf(QStringLiteral("Knopf"));
   knopf.resize(200, 80);
@@ -89,6 +89,9 @@ QByteArray Beobachten() {
   QTimer::singleShot(laenge + kSchutz, &danach, &QEventLoop::quit);
   danach.exec();
   werte << uhr.elapsed() << takte;
+  uhr.restart();
+  platform::sndPlaySound(Klang(), platform::SND_SYNC);
+  werte << uhr.elapsed();
 
   QByteArray zeile;
   for (int i = 0; i < kFelder.size(); ++i) zeile += kFelder[i] + ' ' + QByteArray::number(werte[i]) + ' ';
@@ -99,7 +102,8 @@ QByteArray Beobachten() {
 // goes into the file given first. It tells the sound server's address it
 // has, then what it saw. With "zuerst", it plays a sound, says
 // whether it was heard and waits for the parent before it observes; with
-// "danach", it waits for the parent after it and plays once more.
+// "danach", it waits for the parent after it and plays until a sound is
+// heard, ten seconds at most.
 const bool kOhneAntwort = kindprozess::Registrieren("klang-ohne-antwort", [](const QStringList& argumente) -> int {
   if (argumente.isEmpty()) return 2;
   const int datei = ::open(QFile::encodeName(argumente[0]).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
@@ -116,7 +120,14 @@ const bool kOhneAntwort = kindprozess::Registrieren("klang-ohne-antwort", [](con
   kindprozess::Melden(Beobachten());
   if (argumente.contains(QStringLiteral("danach"))) {
     if (!kindprozess::WartenAufEltern()) return 1;
-    platform::sndPlaySound(Klang(), platform::SND_SYNC);
+    // The sounds asked for before the server is heard from again go at
+    // once; the first one after is heard.
+    static_cast<void>(QTest::qWaitFor(
+        [] {
+          platform::sndPlaySound(Klang(), platform::SND_SYNC);
+          return Gehoert() == "played";
+        },
+        10000));
     kindprozess::Melden(Gehoert());
   }
   return 0;  // main() ends the sound effects, as the program's does
@@ -147,6 +158,8 @@ void Pruefen(const QByteArray& zeile) {
   EXPECT_LT(w["async-ms"], frist) << "an asynchronous sound returns at once";
   EXPECT_LE(w["after-ms"], 2 * frist) << "the program's thread was held after the sound";
   EXPECT_GE((w["after-ticks"] + 1) * kTakt * 4, w["after-ms"]) << "the timer stood still after the sound";
+  EXPECT_LT(w["again-ms"], w["length"] + kSchutz / 2)
+      << "a sound while the server stays silent holds the program for the guard again";
 }
 
 // The lines of the file.

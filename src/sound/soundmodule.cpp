@@ -6,22 +6,21 @@
 // Why libpulse's own asynchronous interface, on a thread of the module's:
 // every library above it waits for the sound server in the thread that
 // calls it. Qt Multimedia (QMediaDevices, QSoundEffect) connects and opens
-// each stream waiting without a limit of its own; on a server that does
+// each stream waiting without a limit of its own: on a server that does
 // not answer it waits 30 s at a time, tries again every 3 s for as long as
 // the program runs and prints a line each time, and a stream opened while
 // the server was stopped leaves its thread waiting for good, also after
-// the server has come back; on a thread of its own it also keeps Qt's
-// teardown at the exit waiting for that thread. libcanberra, made for
-// event sounds, waits in its open and its play until the server has
-// answered or libpulse has given up (30 s), and marks every sound as an
-// event (media.role), by which PipeWire keeps one volume for all the
-// desktop's event sounds instead of one for the program. Here nothing ever
-// waits on the server: the thread runs libpulse's main loop, which only
-// reacts to what comes in, and leaves a sound that has not begun within a
-// second, so that none comes out long after what it belonged to. Both
-// measured on the program's sounds on a working server: 5 to 90 ms from
-// the request to the server's stream, the first sound of a run included,
-// for Qt and libcanberra alike.
+// the server has come back; a thread of its own would not end, and Qt's
+// teardown at the exit waits for it. libcanberra, made for event sounds,
+// waits in its open and its play until the server has answered or libpulse
+// has given up (30 s), and marks every sound as an event (media.role), by
+// which PipeWire keeps one volume for all the desktop's event sounds
+// instead of one for the program. Here nothing waits for the server: the
+// thread runs libpulse's main loop, which only reacts to what comes in. On
+// a working server the program's sounds reach it 2 to 8 ms after they are
+// asked for, the first of a run with its connection included (Qt 5 to 50
+// ms, 200 ms for the first; libcanberra 2 to 25 ms, 40 to 90 for the
+// first).
 
 #include "platform/sounddevice.h"
 
@@ -190,6 +189,17 @@ class Player {
       return;
     }
     active_ = true;
+    if (unanswered_) {
+      // While the server leaves the sounds unanswered, a sound goes at
+      // once, so that it holds the program not even the second; where
+      // nothing asks the server yet, its connection or stream finds out
+      // whether the server answers again.
+      if (!context_)
+        connect();
+      else if (pa_context_get_state(context_) == PA_CONTEXT_READY && awaiting_ == 0)
+        open();
+      return fail();
+    }
     startDeadline(request.beginBy);
     if (!context_)
       connect();
@@ -236,6 +246,7 @@ class Player {
     if (c != p->context_) return;
     const pa_context_state_t state = pa_context_get_state(c);
     if (state == PA_CONTEXT_READY) {
+      p->unanswered_ = false;
       if (p->active_ && !p->stream_) p->open();
     } else if (!PA_CONTEXT_IS_GOOD(state)) {
       // Its streams fail with it; the next sound connects anew.
@@ -260,6 +271,7 @@ class Player {
     const pa_stream_state_t state = pa_stream_get_state(s);
     if (state == PA_STREAM_READY) {
       // The server has it and plays what it is given from now on.
+      p->unanswered_ = false;
       p->stopDeadline();
       p->shared_.report(p->id_, State::Playing);
     } else if (!PA_STREAM_IS_GOOD(state)) {
@@ -308,7 +320,9 @@ class Player {
   static void onDeadline(pa_mainloop_api*, pa_time_event*, const timeval*, void* self) {
     auto* p = static_cast<Player*>(self);
     p->stopDeadline();
-    if (p->active_) p->fail();
+    if (!p->active_) return;
+    p->unanswered_ = true;
+    p->fail();
   }
 
   // The sound in hand does not play, or no more.
@@ -319,7 +333,8 @@ class Player {
   }
 
   // Lets go of the stream in hand. One that the server has not yet made is
-  // closed once it has.
+  // closed once it has: a server that answers late, after libpulse has
+  // given up (30 s), keeps it until the connection ends, silent.
   void drop() {
     stopDeadline();
     if (drain_) {
@@ -331,6 +346,21 @@ class Player {
     pa_stream* s = stream_;
     stream_ = nullptr;
     pa_stream_set_write_callback(s, nullptr, nullptr);
+    if (pa_stream_get_state(s) == PA_STREAM_CREATING) {
+      ++awaiting_;
+      pa_stream_set_state_callback(s, &Player::onAnswered, this);
+    } else {
+      pa_stream_set_state_callback(s, &Player::onClosing, nullptr);
+      onClosing(s, nullptr);
+    }
+  }
+  // The server's answer to a stream let go before it was made.
+  static void onAnswered(pa_stream* s, void* self) {
+    auto* p = static_cast<Player*>(self);
+    const pa_stream_state_t state = pa_stream_get_state(s);
+    if (state == PA_STREAM_CREATING) return;
+    --p->awaiting_;
+    if (state == PA_STREAM_READY) p->unanswered_ = false;  // it answers again; libpulse's giving up is no answer
     pa_stream_set_state_callback(s, &Player::onClosing, nullptr);
     onClosing(s, nullptr);
   }
@@ -363,6 +393,10 @@ class Player {
   pa_context* context_ = nullptr;
   pa_stream* stream_ = nullptr;
   pa_operation* drain_ = nullptr;
+  // Whether the server has left a sound unanswered since it last
+  // answered, and the streams let go that it has yet to answer.
+  bool unanswered_ = false;
+  int awaiting_ = 0;
   // The sound in hand.
   quint64 id_ = 0;
   bool active_ = false;
