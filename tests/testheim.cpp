@@ -80,8 +80,7 @@ Testheim::Testheim(const QStringList& orte) {
   QString socket = ordner + QStringLiteral("/tonserver/native");
   if (!eigener_ && qEnvironmentVariable("PULSE_SERVER").startsWith(QLatin1String("tcp:127.0.0.1:"))) {
     socket.clear();
-  } else if (!eigener_ &&
-             (QFileInfo(geerbt).path() == QFileInfo(socket).path() || IstKurzerTonserverordner(geerbt))) {
+  } else if (!eigener_ && (QFileInfo(geerbt).path() == QFileInfo(socket).path() || IstKurzerTonserverordner(geerbt))) {
     socket = geerbt;
   } else if (!PasstInSocketadresse(socket)) {
     tonserver_ = std::make_unique<QTemporaryDir>(QStringLiteral("/tmp/") + kKurz + QStringLiteral("XXXXXX"));

@@ -183,6 +183,7 @@ class Player {
 
   void begin(const Request& request) {
     drop();
+    active_ = false;
     id_ = request.id;
     if (!load(request.file) || Clock::now() >= request.beginBy) {
       shared_.report(id_, State::Failed);
@@ -213,8 +214,8 @@ class Player {
     SNDFILE* sf = sf_open(file.constData(), SFM_READ, &info);
     if (!sf) return false;
     spec_ = {PA_SAMPLE_S16NE, uint32_t(info.samplerate), uint8_t(info.channels)};
-    const bool usable = info.channels > 0 && info.channels <= PA_CHANNELS_MAX && info.frames > 0 &&
-                        pa_sample_spec_valid(&spec_);
+    const bool usable =
+        info.channels > 0 && info.channels <= PA_CHANNELS_MAX && info.frames > 0 && pa_sample_spec_valid(&spec_);
     if (usable) {
       samples_.resize(size_t(info.frames) * size_t(info.channels));
       const sf_count_t frames = sf_readf_short(sf, samples_.data(), info.frames);
