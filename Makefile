@@ -20,17 +20,16 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 SANITIZE ?=
 
 # Debian packages that building and running the program needs: compiler
-# and build tools, Qt (widgets, printing, sound, the web engine for the
-# help viewer and the web page window) with its German translations,
-# giflib for writing the program's pictures, GStreamer plug-ins for the
-# sounds, and the fonts: DejaVu for the pictures, and the free stand-ins
-# for the Windows fonts the cards and windows were made for (Clear Sans for
-# "Trebuchet MS", FreeSans for "MS Sans Serif"), with fontTools for Python,
-# with which the build makes the window font of FreeSans.
+# and build tools, Qt (widgets, printing, the web engine for the help
+# viewer and the web page window) with its German translations, giflib for
+# writing the program's pictures, libpulse and libsndfile for the sounds,
+# and the fonts: DejaVu for the pictures, and the free stand-ins for the
+# Windows fonts the cards and windows were made for (Clear Sans for
+# "Trebuchet MS", FreeSans for "MS Sans Serif"), with fontTools for
+# Python, with which the build makes the window font of FreeSans.
 PROGRAM_PACKAGES := cmake make g++ pkg-config \
-	qt6-base-dev qt6-multimedia-dev qt6-webengine-dev qt6-translations-l10n \
-	libgif-dev \
-	gstreamer1.0-plugins-base gstreamer1.0-plugins-good \
+	qt6-base-dev qt6-webengine-dev qt6-translations-l10n \
+	libgif-dev libpulse-dev libsndfile1-dev \
 	fonts-dejavu-core fonts-clear-sans fonts-freefont-ttf python3-fonttools
 
 # Debian packages that only the tests need: GoogleTest, Qt PDF for

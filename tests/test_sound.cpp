@@ -141,7 +141,7 @@ class FakePlayer : public platform::SoundPlayer {
   void start(const QString& file) override {
     started = file;
     if (fails_) {
-      failed_ = true;
+      over_ = true;
       emit changed();
     } else if (beginsAfter_ == 0) {
       begin();
@@ -150,7 +150,7 @@ class FakePlayer : public platform::SoundPlayer {
     }
   }
   bool isPlaying() const override { return playing_; }
-  bool failed() const override { return failed_; }
+  bool isOver() const override { return over_; }
   QString started;
 
  private:
@@ -159,6 +159,7 @@ class FakePlayer : public platform::SoundPlayer {
     emit changed();
     if (endsAfter_ >= 0) QTimer::singleShot(endsAfter_, this, [this] {
         playing_ = false;
+        over_ = true;
         emit changed();
       });
   }
@@ -166,7 +167,7 @@ class FakePlayer : public platform::SoundPlayer {
   int endsAfter_;
   bool fails_;
   bool playing_ = false;
-  bool failed_ = false;
+  bool over_ = false;
 };
 }  // namespace
 
@@ -265,23 +266,26 @@ printf '%s PULSE_PROP %s, PULSE_PROP_OVERRIDE %s\n' "$1" "$a" "$b" >> ')" +
   QTemporaryDir ordner_;
 };
 
+// Whether the sound played last was heard: "played", else why not.
+QByteArray Gehoert() {
+  if (!platform::soundDevice()) return "no audio module " + platform::soundModulePath().toUtf8();
+  const platform::SoundDevice::State zustand = platform::soundDevice()->state();
+  return zustand == platform::SoundDevice::State::Playing || zustand == platform::SoundDevice::State::Ended
+             ? "played"
+             : "not played";
+}
+
 // Plays a sound as the program does and exits, with the sound effects
 // ended as the program's main() ends them.
 const bool kKlangSpielen = kindprozess::Registrieren("klang-spielen", [](const QStringList&) -> int {
-  if (!platform::soundDevice()) {
-    kindprozess::Melden("no audio module " + platform::soundModulePath().toUtf8());
-  } else if (!platform::soundDevice()->hasOutput()) {
-    kindprozess::Melden("no audio output");
-  } else {
-    platform::sndPlaySound(platform::programFolder() + "/Sound/click.wav", platform::SND_SYNC);
-    kindprozess::Melden("played");
-  }
+  platform::sndPlaySound(platform::programFolder() + "/Sound/click.wav", platform::SND_SYNC);
+  kindprozess::Melden(Gehoert());
   return 0;
 });
 
 // Tells the parent the sound server's properties it has, opens a link
 // before its first sound, while the first sound starts and after the
-// sounds, and says whether it had an audio output; then holds its
+// sounds, and says whether the last sound was heard; then holds its
 // connections to the sound server until the parent says.
 const bool kKlangUmgebung = kindprozess::Registrieren("klang-umgebung", [](const QStringList&) -> int {
   kindprozess::Melden(QByteArray::fromStdString(Text(platform::soundServerProperties())));
@@ -291,7 +295,7 @@ const bool kKlangUmgebung = kindprozess::Registrieren("klang-umgebung", [](const
   platform::ShellExecuteOpen("mailto:2-during@example.org");
   platform::sndPlaySound(klang, platform::SND_SYNC);
   platform::ShellExecuteOpen("mailto:3-after@example.org");
-  kindprozess::Melden(platform::soundDevice() && platform::soundDevice()->hasOutput() ? "output" : "no output");
+  kindprozess::Melden(Gehoert());
   kindprozess::WartenAufEltern();
   return 0;
 });
@@ -344,7 +348,7 @@ TEST_F(SoundDevice, AProgramItStartsHasTheUsersSoundServerProperties) {
     ASSERT_TRUE(kindprozess::Starten(kind, "klang-umgebung", {}));
     EXPECT_EQ(kindprozess::ZeileLesen(kind).value_or("(nothing)").toStdString(),
               Text(platform::programSoundServerProperties(users)));
-    EXPECT_EQ(kindprozess::ZeileLesen(kind).value_or("(nothing)").toStdString(), "output");
+    EXPECT_EQ(kindprozess::ZeileLesen(kind).value_or("(nothing)").toStdString(), "played");
     const QString gegeben = QString::fromStdString(Text(users));
     EXPECT_EQ(oeffner.Zeilen(3).join('\n').toStdString(), QStringList({"mailto:1-before@example.org " + gegeben,
                                                                         "mailto:2-during@example.org " + gegeben,
@@ -400,7 +404,7 @@ TEST_F(SoundDevice, TheSoundServerKnowsTheProgramByItsIdAndName) {
   kind.setProcessEnvironment(umgebung);
   ASSERT_TRUE(kindprozess::Starten(kind, "klang-umgebung", {}));
   EXPECT_TRUE(kindprozess::ZeileLesen(kind).has_value());
-  EXPECT_EQ(kindprozess::ZeileLesen(kind).value_or("(nothing)").toStdString(), "output");
+  EXPECT_EQ(kindprozess::ZeileLesen(kind).value_or("(nothing)").toStdString(), "played");
 
   QString fehler;
   const QList<QMap<QString, QString>> klienten = Klienten(kind.processId(), fehler);

@@ -199,14 +199,13 @@ TEST(Testheim, OnlyAHomeATestBinaryMadeIsTakenOver) {
 
 // Run only in the test binary started by the next test: uses what keeps
 // something in a home or runtime folder (Qt's settings, a sound played
-// through the tests' sound server where it starts, else the audio device's
-// search for one) and names its home and runtime folder.
+// through the tests' sound server where it starts, else the sound
+// library's search for a server) and names its home and runtime folder.
 TEST(Testheim, DISABLED_GebrauchtDasHeim) {
   QSettings(QSettings::UserScope, QStringLiteral("QtProject")).setValue(QStringLiteral("testheim"), 1);
   const tonserver::Tonserver tonserver;
   const platform::SoundEffectsScope klaenge;  // they end before the server
   ASSERT_NE(platform::soundDevice(), nullptr);
-  platform::soundDevice()->hasOutput();
   platform::sndPlaySound(platform::programFolder() + QStringLiteral("/Sound/click.wav"), platform::SND_SYNC);
   std::printf("HOME=%s\nXDG_RUNTIME_DIR=%s\n", qgetenv("HOME").constData(), qgetenv("XDG_RUNTIME_DIR").constData());
   std::fflush(stdout);

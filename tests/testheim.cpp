@@ -74,16 +74,19 @@ Testheim::Testheim(const QStringList& orte) {
   // user's sound server or its files goes. Its socket lies in the home;
   // where that path is too long for a socket's address, in a short folder
   // of its own in /tmp, which goes with the home. A process that takes
-  // the home over keeps the socket it is given.
+  // the home over keeps the socket it is given, or an address on this
+  // machine's loopback (a test's stand-in for a server).
   const QString geerbt = Tonserversocket();
   QString socket = ordner + QStringLiteral("/tonserver/native");
-  if (!eigener_ && (QFileInfo(geerbt).path() == QFileInfo(socket).path() || IstKurzerTonserverordner(geerbt))) {
+  if (!eigener_ && qEnvironmentVariable("PULSE_SERVER").startsWith(QLatin1String("tcp:127.0.0.1:"))) {
+    socket.clear();
+  } else if (!eigener_ && (QFileInfo(geerbt).path() == QFileInfo(socket).path() || IstKurzerTonserverordner(geerbt))) {
     socket = geerbt;
   } else if (!PasstInSocketadresse(socket)) {
     tonserver_ = std::make_unique<QTemporaryDir>(QStringLiteral("/tmp/") + kKurz + QStringLiteral("XXXXXX"));
     if (tonserver_->isValid()) socket = tonserver_->filePath(QStringLiteral("native"));
   }
-  Setzen("PULSE_SERVER", QStringLiteral("unix:") + socket);
+  if (!socket.isEmpty()) Setzen("PULSE_SERVER", QStringLiteral("unix:") + socket);
   for (const char* name :
        {"PULSE_RUNTIME_PATH", "PULSE_STATE_PATH", "PULSE_CONFIG_PATH", "PULSE_COOKIE", "PULSE_CLIENTCONFIG"})
     qunsetenv(name);

@@ -31,6 +31,9 @@ class Tonserver {
   // What it has logged so far, at the level of information.
   QByteArray protokoll() const;
 
+  // Its process, for stopping it (SIGSTOP) as a hung server.
+  qint64 prozess() const { return server_.processId(); }
+
  private:
   QProcess server_;
   QString grund_;

@@ -3,7 +3,6 @@
 #include "platform/paths.h"
 #include "platform/sounddevice.h"
 
-#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QPluginLoader>
@@ -16,14 +15,12 @@ namespace platform {
 QString soundModulePath() { return joinPath(programFolder(), QStringLiteral(TUMBOLIN_SOUND_MODULE)); }
 
 SoundDevice* soundDevice() {
-  // Loaded once, and never unloaded: the sound effects it made may go
-  // only at the program's very end.
+  // Loaded once, and never unloaded. Loading it does not reach the sound
+  // server: the module connects on its own thread when a sound asks for it.
   static SoundDevice* const device = [] {
     QPluginLoader lader(soundModulePath());
     lader.setLoadHints(QLibrary::PreventUnloadHint);
-    auto* geraet = qobject_cast<SoundDevice*>(lader.instance());
-    if (geraet) geraet->hasOutput();
-    return geraet;
+    return qobject_cast<SoundDevice*>(lader.instance());
   }();
   return device;
 }
@@ -61,7 +58,8 @@ void playSound(SoundPlayer& player, const QString& file, int lengthMs, bool sync
   }
   // The player is watched from before the start: it may report the sound
   // playing inside start() already. Its own report of the end may come
-  // late, so the known length ends the wait as well.
+  // late, so the known length ends the wait as well; the guard ends it
+  // where the sound never begins or its end never comes.
   QEventLoop loop;
   QTimer length;
   QTimer guard;
@@ -75,13 +73,11 @@ void playSound(SoundPlayer& player, const QString& file, int lengthMs, bool sync
     loop.quit();
   };
   const auto check = [&] {
-    if (player.failed()) {
+    if (player.isOver()) {
       end();
     } else if (player.isPlaying()) {
       if (!started) length.start(lengthMs);
       started = true;
-    } else if (started) {
-      end();
     }
   };
   QObject::connect(&player, &SoundPlayer::changed, &loop, check);
@@ -98,61 +94,46 @@ void playSound(SoundPlayer& player, const QString& file, int lengthMs, bool sync
 
 namespace {
 
-// Handles events, but no user input, for at most the given time.
-void handleEventsFor(QEventLoop& loop, int ms) {
-  const Job job;
-  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-  loop.exec(QEventLoop::ExcludeUserInputEvents);
-}
-
-// The device player on the audio module's sound effect.
-class QtSoundPlayer : public SoundPlayer {
+// The device player on the audio module. The module reports from its own
+// thread; the reports reach the player in the program's thread.
+class DevicePlayer : public SoundPlayer {
  public:
-  explicit QtSoundPlayer(SoundDevice& device) : effect_(device.createPlayer([this] { emit changed(); })) {}
-  void start(const QString& file) override { effect_->start(file); }
-  // Stops the sound; a file still loading may finish loading first, so
-  // that no loading is left running when the effect goes.
-  void stop() {
-    effect_->stop();
-    if (!effect_->loading()) return;
-    QEventLoop loop;
-    connect(this, &SoundPlayer::changed, &loop, &QEventLoop::quit);
-    handleEventsFor(loop, 1000);
+  explicit DevicePlayer(SoundDevice& device) : device_(device) {
+    device_.setListener([this] { QMetaObject::invokeMethod(this, [this] { emit changed(); }, Qt::QueuedConnection); });
   }
-  bool isPlaying() const override { return effect_->isPlaying(); }
-  bool failed() const override { return effect_->failed(); }
+  ~DevicePlayer() override { device_.setListener({}); }
+  void start(const QString& file) override { device_.start(file); }
+  bool isPlaying() const override { return device_.state() == SoundDevice::State::Playing; }
+  bool isOver() const override {
+    const SoundDevice::State state = device_.state();
+    return state == SoundDevice::State::Ended || state == SoundDevice::State::Failed;
+  }
 
  private:
-  std::unique_ptr<SoundDevicePlayer> effect_;
+  SoundDevice& device_;
 };
 
-class QtSoundOutput : public SoundOutput {
+class DeviceSoundOutput : public SoundOutput {
  public:
   void play(const QString& file, bool synchronous) override {
     const int duration = waveDurationMs(file);
     if (duration < 0) return;  // missing or not a wave file: nothing to play
     SoundDevice* device = soundDevice();
-    if (!device || !device->hasOutput()) return;  // no audio module or no audio output
-    if (!player_) player_ = std::make_unique<QtSoundPlayer>(*device);
+    if (!device) return;  // no audio module
+    if (!player_) player_ = std::make_unique<DevicePlayer>(*device);
     playSound(*player_, file, duration, synchronous);
   }
 
-  // Ends the sound effects while the application still exists. The
-  // effect's audio stream goes by a deferred delete, run here; then the
-  // audio server's last messages about the closed stream come in: at the
-  // exit the audio system drops its connection without waiting for them,
-  // and an exit amid them aborts now and then.
+  // Stops the sound and ends the module's thread. A thread that does not
+  // end within the limit is left to the end of the process.
   void release() {
     if (!player_) return;
-    player_->stop();
     player_.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QEventLoop loop;
-    handleEventsFor(loop, 50);
+    if (SoundDevice* device = soundDevice()) device->end(1000);
   }
 
  private:
-  std::unique_ptr<QtSoundPlayer> player_;
+  std::unique_ptr<DevicePlayer> player_;
 };
 
 SoundOutput*& installed() {
@@ -160,8 +141,8 @@ SoundOutput*& installed() {
   return output;
 }
 
-QtSoundOutput& realOutput() {
-  static QtSoundOutput real;
+DeviceSoundOutput& realOutput() {
+  static DeviceSoundOutput real;
   return real;
 }
 

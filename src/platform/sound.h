@@ -1,8 +1,10 @@
 #pragma once
 // The system's sound player: plays one wave file at a time, either
 // returning at once (asynchronous) or when the sound has ended
-// (synchronous). A missing file or a machine without an audio device plays
-// nothing; neither ever raises an error or hangs.
+// (synchronous). A missing file, a machine without an audio device or a
+// sound server that does not answer plays nothing; none ever raises an
+// error, and the program's thread never waits on the sound server: a
+// synchronous sound holds it no longer than its length and a second.
 
 #include <QList>
 #include <QObject>
@@ -31,29 +33,31 @@ void sndPlaySound(const QString& file, int flags);
 int waveDurationMs(const QString& file);
 
 // What the real sound output needs of a device player: start a file,
-// replacing a sound still playing, and report whether the sound is being
-// heard or will not play at all.
+// replacing a sound still playing, without waiting, and report whether the
+// sound is being heard, and whether it is over: played to its end, or not
+// played at all.
 class SoundPlayer : public QObject {
   Q_OBJECT
  public:
   virtual void start(const QString& file) = 0;
   virtual bool isPlaying() const = 0;
-  virtual bool failed() const = 0;
+  virtual bool isOver() const = 0;
 
  signals:
-  void changed();  // isPlaying() or failed() may have changed
+  void changed();  // isPlaying() or isOver() may have changed
 };
 
 // Starts a sound of the known length on the player; a synchronous one
-// returns when the sound has ended: when the player reports its end or when
-// its length has passed since it began to play, whichever comes first. A
-// player that fails returns at once, one that never begins to play after
-// the length and one second more. No user input is handled meanwhile.
+// returns when the sound has ended: when the player reports it over or when
+// its length has passed since it began to play, whichever comes first, and
+// at the latest after its length and one second more, as if it had played.
+// No user input is handled meanwhile.
 void playSound(SoundPlayer& player, const QString& file, int lengthMs, bool synchronous);
 
 // Lives in main() after the application object: on its end the real
-// player's sound effects go while the application still exists (their end
-// needs it). A later sound sets them up again.
+// player's sound stops and the audio module's thread ends, at once where
+// the sound server answers, and promptly where it does not. A later sound
+// sets them up again.
 class SoundEffectsScope {
  public:
   SoundEffectsScope() = default;

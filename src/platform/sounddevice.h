@@ -1,41 +1,46 @@
 #pragma once
-// The audio device (Qt Multimedia) lives in a module of its own beside the
-// program, loaded when the first sound is played: the program starts
-// without the audio libraries, so its start stays that of a plain widgets
-// program.
+// The audio device lives in a module of its own beside the program
+// (tumbolin-sound.so), loaded when the first sound is played: the program
+// starts without the audio libraries, so its start stays that of a plain
+// widgets program.
 //
-// The module and the program share nothing but this header: the module's
-// players report through a plain callback, and the program's sound output
-// (sound.h) builds on them.
+// The module plays on a thread of its own, and nothing here waits for the
+// sound server: a sound server that is missing, refuses, is out of reach,
+// slow or hung costs the program's thread nothing. The module and the
+// program share nothing but this header.
 
 #include <QString>
 #include <QtPlugin>
 #include <functional>
-#include <memory>
 
 namespace platform {
 
-// One sound effect of the device: plays one file at a time.
-class SoundDevicePlayer {
- public:
-  virtual ~SoundDevicePlayer() = default;
-  // A new file replaces a sound still playing.
-  virtual void start(const QString& file) = 0;
-  virtual void stop() = 0;
-  virtual bool loading() const = 0;    // the file is still being loaded
-  virtual bool isPlaying() const = 0;  // playing and loaded: being heard
-  virtual bool failed() const = 0;     // will not play at all
-};
-
-// The module's interface.
+// The module's interface: plays one wave file at a time.
 class SoundDevice {
  public:
+  enum class State {
+    Waiting,  // started, not yet heard
+    Playing,  // being heard
+    Ended,    // has been played to its end
+    Failed,   // does not play, or no more (also before the first sound)
+  };
+
   virtual ~SoundDevice() = default;
-  // Whether the machine has an audio output to play on.
-  virtual bool hasOutput() const = 0;
-  // `changed` is called whenever loading(), isPlaying() or failed() may
-  // have changed.
-  virtual std::unique_ptr<SoundDevicePlayer> createPlayer(std::function<void()> changed) = 0;
+  // Starts the file, replacing the sound still playing or waiting, and
+  // returns at once. A sound that the sound server has not taken a second
+  // after its start is dropped: heard later, it would come long after what
+  // it belonged to.
+  virtual void start(const QString& file) = 0;
+  // The state of the sound started last.
+  virtual State state() const = 0;
+  // `changed` is called, on the module's thread, whenever state() may have
+  // changed; once setListener() has returned, the one given before is
+  // called no more.
+  virtual void setListener(std::function<void()> changed) = 0;
+  // Stops the sound and ends the module's thread: true when it has ended
+  // within `ms`; otherwise it is left to end by itself or with the
+  // process. A later start() begins anew.
+  virtual bool end(int ms) = 0;
 };
 
 // The module's file in the program folder.
@@ -47,5 +52,5 @@ SoundDevice* soundDevice();
 
 }  // namespace platform
 
-#define TUMBOLIN_SOUND_IID "de.tumbolin.SoundDevice/1"
+#define TUMBOLIN_SOUND_IID "de.tumbolin.SoundDevice/2"
 Q_DECLARE_INTERFACE(platform::SoundDevice, TUMBOLIN_SOUND_IID)
