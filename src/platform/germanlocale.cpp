@@ -12,8 +12,7 @@ QStringList installGerman(QCoreApplication& app) {
   QLocale::setDefault(deutsch);
   QStringList fehlend;
   const QString ordner = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-  for (const QString& katalog : {QStringLiteral("qtbase"), QStringLiteral("qtmultimedia"),
-                                 QStringLiteral("qtwebengine")}) {
+  for (const QString& katalog : {QStringLiteral("qtbase"), QStringLiteral("qtwebengine")}) {
     auto* texte = new QTranslator(&app);
     if (texte->load(deutsch, katalog, QStringLiteral("_"), ordner)) {
       app.installTranslator(texte);
