@@ -57,6 +57,12 @@ int main(int argc, char* argv[]) {
   // Removed after everything else.
   const testheim::Testheim heim;
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The web engine resolves no host name in the tests: a page on the
+  // network (the web page window's start page) fails at once, and no test
+  // reaches a network through it. A test binary started by a test has it
+  // from its parent.
+  if (const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"); !flags.contains("--host-resolver-rules="))
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --host-resolver-rules=\"MAP * ~NOTFOUND\"").trimmed());
   // Started as the program starts; from the moment the application
   // object exists every write to the environment is noted.
   const platform::ProgramStart start(argc, argv, umgebungswaechter::Beginnen);

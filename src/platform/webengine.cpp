@@ -18,9 +18,12 @@ namespace platform {
 
 namespace {
 
-// The share context, made when the engine first comes, not at the start:
-// it loads the system's OpenGL, tens of MB. The engine wants one in any
-// case; where it cannot be created (no OpenGL) the engine draws without.
+// The share context, made when the engine first comes, not at the start,
+// where it would load the system's OpenGL. The engine's views draw in
+// software, but Qt WebEngine, loaded after the application has started,
+// looks for one all the same and warns without it; by then it has loaded
+// the system's OpenGL itself, and the context adds little. Where it cannot
+// be created (no OpenGL) the engine draws all the same.
 void TeilenOpenGL() {
   if (QOpenGLContext::globalShareContext()) return;
   auto* kontext = new QOpenGLContext;

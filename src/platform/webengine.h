@@ -45,7 +45,8 @@ class WebView {
 
 // The module's interface. Its views show PDF documents in the engine's PDF
 // viewer (without its pane of page pictures) and open links meant for a
-// new window in themselves.
+// new window in themselves. They draw in software: a window they open in
+// keeps its native window and its state, the main window too.
 class WebEngine {
  public:
   virtual ~WebEngine() = default;
@@ -60,8 +61,8 @@ inline constexpr char kWebEngineLogVariable[] = "TUMBOLIN_WEBENGINE_LOG";
 // may be loaded later (run by root, the engine's sandbox off, which it
 // would refuse to start with), and its log kept quiet unless
 // TUMBOLIN_WEBENGINE_LOG is set. Flags the caller gave the engine in
-// QTWEBENGINE_CHROMIUM_FLAGS stay. The OpenGL context the engine shares
-// with Qt's windows is made when the module loads, not at the start.
+// QTWEBENGINE_CHROMIUM_FLAGS stay. The OpenGL share context that Qt
+// WebEngine looks for is made when the module loads, not at the start.
 void prepareWebEngine();
 
 // The engine's flags: those given (QTWEBENGINE_CHROMIUM_FLAGS), each kept

@@ -6,6 +6,7 @@
 #include "platform/webengine.h"
 
 #include <QObject>
+#include <QQuickWindow>
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -75,6 +76,16 @@ class TumbolinWebEngine : public QObject, public platform::WebEngine {
   Q_INTERFACES(platform::WebEngine)
 
  public:
+  // The views draw with Qt Quick's software renderer, chosen here, before
+  // the first view. A view that draws through OpenGL is a texture that the
+  // window it lies in composes, and Qt makes that window anew for OpenGL
+  // the first time such a view enters it: the main window, with the help
+  // viewer inside, got a new native window and lost its maximized state.
+  // In software a view paints like any other widget, into its window's
+  // image, above and below the other child windows as they lie, and the
+  // engine draws and composes its pages without OpenGL.
+  TumbolinWebEngine() { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); }
+
   platform::WebView* createView(QWidget* parent, platform::WebViewEvents events) override {
     return new Ansicht(parent, events);
   }
