@@ -62,7 +62,7 @@ int main(int argc, char* argv[]) {
   // reaches a network through it. A test binary started by a test has it
   // from its parent.
   if (const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"); !flags.contains("--host-resolver-rules="))
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --host-resolver-rules=\"MAP * ~NOTFOUND\"").trimmed());
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + ' ' + testheim::kOhneNetz).trimmed());
   // Started as the program starts; from the moment the application
   // object exists every write to the environment is noted.
   const platform::ProgramStart start(argc, argv, umgebungswaechter::Beginnen);

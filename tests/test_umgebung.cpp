@@ -10,6 +10,7 @@
 #include "platform/paths.h"
 #include "platform/programstart.h"
 #include "platform/sound.h"
+#include "testheim.h"
 #include "tonserver.h"
 #include "umgebungswaechter.h"
 
@@ -147,7 +148,8 @@ TEST(Environment, AProgramItStartsGetsTheUsersEnvironmentByteForByte) {
   ASSERT_TRUE(Skript(ordner.filePath(QStringLiteral("xdg-open")), xdgOpen));
 
   // The user's: the tests' own (their home), the stand-in first on the
-  // PATH, without what the program writes.
+  // PATH, without what the program writes; of the web engine's flags only
+  // the tests' own, which keeps the engine off the network (main.cpp).
   QByteArrayList umgebung;
   for (char** v = environ; *v; ++v) {
     const QByteArray variable(*v);
@@ -157,6 +159,7 @@ TEST(Environment, AProgramItStartsGetsTheUsersEnvironmentByteForByte) {
     else if (name != "QTWEBENGINE_CHROMIUM_FLAGS" && name != "PULSE_PROP" && name != "PULSE_PROP_OVERRIDE")
       umgebung << variable;
   }
+  umgebung << QByteArray("QTWEBENGINE_CHROMIUM_FLAGS=") + testheim::kOhneNetz;
   const QByteArray eigenschaften = "media.role=event application.icon_name=kl\xE4nge";
   umgebung << "PULSE_PROP=" + eigenschaften << "TUMBOLIN-PROBE.\xE4=a=b\nc \xFF"
            << "TUMBOLIN_LEER=";

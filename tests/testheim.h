@@ -15,6 +15,10 @@
 
 namespace testheim {
 
+// The web engine's flag that keeps it off the network in the tests: it
+// resolves no host name, so a page on the network fails at once.
+inline constexpr char kOhneNetz[] = "--host-resolver-rules=\"MAP * ~NOTFOUND\"";
+
 // The environment variable that hands the folder on to the children.
 inline constexpr char kVariable[] = "TUMBOLIN_TESTHEIM";
 
