@@ -51,6 +51,9 @@ QPointer<QWidget>& owner() {
 
 // Keeps a modal box and its owner minimised and shown together.
 class BoxWithOwner : public QObject {
+ public:
+  using QObject::QObject;
+
  protected:
   bool eventFilter(QObject* object, QEvent* event) override {
     if (event->type() != QEvent::WindowStateChange || !object->isWidgetType()) return false;
@@ -80,12 +83,12 @@ QWidget* dialogOwner() { return owner(); }
 QWidget* dialogParent() { return owner() ? owner().data() : QApplication::activeWindow(); }
 
 void setDialogOwner(QWidget* o) {
-  static BoxWithOwner* const rule = [] {
-    auto* r = new BoxWithOwner;
-    qApp->installEventFilter(r);
-    return r;
-  }();
-  Q_UNUSED(rule);
+  // The rule lives with the application.
+  static QPointer<BoxWithOwner> rule;
+  if (!rule && qApp) {
+    rule = new BoxWithOwner(qApp);
+    qApp->installEventFilter(rule);
+  }
   owner() = o;
 }
 
