@@ -40,9 +40,10 @@
 #include "games/Daten.h"
 #include "games/frmSpielesuche.h"
 #include "platform/controls.h"
-#include "platform/germanlocale.h"
+#include "platform/fonts.h"
 #include "platform/modal.h"
 #include "platform/paths.h"
+#include "platform/programstart.h"
 #include "platform/registry.h"
 #include "platform/textfit.h"
 #include "platform/twips.h"
@@ -276,8 +277,6 @@ class Dateiwache {
 // whether each of the three uses opened the database file (1) or not (0).
 int AusfuehrenJob(const QString& name, const QString& ordner) {
   platform::setProgramFolder(QStringLiteral(TUMBOLIN_PROGRAM_DIR));
-  QApplication::setApplicationName(QStringLiteral("Tumbolin"));
-  platform::installGerman(*QCoreApplication::instance());
   auto* hauptfenster = new frmMDI;
   hauptfenster->setAttribute(Qt::WA_DeleteOnClose);
   hauptfenster->show();
@@ -324,6 +323,9 @@ int AusfuehrenJob(const QString& name, const QString& ordner) {
 // each, in turns.
 std::pair<double, double> MessenModulmeldung(int laeufe) {
   constexpr int kPfadlaenge = 4096;
+  // The window font comes from the program folder, before that moves.
+  platform::setProgramFolder(QStringLiteral(TUMBOLIN_PROGRAM_DIR));
+  platform::windowFont();
   // Folders up to about 100 characters short of it, then one of "z" as
   // long as the module's file name leaves.
   QString ordner = QStringLiteral("/home/anna");
@@ -655,8 +657,7 @@ int main(int argc, char* argv[]) {
     QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(ordner));
   }
-  platform::prepareWebEngine();  // as the program starts
-  QApplication app(argc, argv);
+  const platform::ProgramStart start(argc, argv);  // as the program starts
   const QStringList args = QCoreApplication::arguments();
   const auto wert = [&](const QString& name) {
     const qsizetype i = args.indexOf(name);
