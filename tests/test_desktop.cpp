@@ -39,12 +39,6 @@ using xserver::Stelle;
 
 namespace {
 
-QStringList Zahlen(std::initializer_list<int> zahlen) {
-  QStringList s;
-  for (int z : zahlen) s << QString::number(z);
-  return s;
-}
-
 // The text of the box that is open, the question's or the notice's.
 QWidget* Boxtext() {
   if (auto* frage = FormIfLoaded<frmNachricht>()) return frage->lblNachrichtentext;
