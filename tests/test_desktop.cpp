@@ -18,19 +18,15 @@
 #include "platform/filedialog.h"
 #include "platform/modal.h"
 #include "platform/registry.h"
-#include "testheim.h"
+#include "tonserver.h"
 #include "xserver.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QListWidget>
-#include <QFile>
 #include <QToolBar>
 
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 using platform::FormIfLoaded;
 using xserver::Feld;
@@ -289,36 +285,6 @@ TEST_F(Desktop, TheMainWindowStaysAsItIsWhenTheManualAndTheWebPageWindowOpen) {
 
 namespace {
 
-// A sound server that takes connections and never answers: a socket that
-// listens, at the place of the tests' own sound server, and accepts nobody.
-class StummerTonserver {
- public:
-  StummerTonserver() : pfad_(QFile::encodeName(testheim::Tonserversocket())) {
-    sockaddr_un adresse{};
-    adresse.sun_family = AF_UNIX;
-    if (pfad_.isEmpty() || size_t(pfad_.size()) >= sizeof adresse.sun_path ||
-        !QDir().mkpath(testheim::Tonserverordner()))
-      return;
-    QFile::remove(QString::fromLocal8Bit(pfad_));
-    qstrcpy(adresse.sun_path, pfad_.constData());
-    fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd_ >= 0 && (::bind(fd_, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse) != 0 || ::listen(fd_, 16) != 0)) {
-      ::close(fd_);
-      fd_ = -1;
-    }
-  }
-  ~StummerTonserver() {
-    if (fd_ < 0) return;
-    ::close(fd_);
-    QFile::remove(QString::fromLocal8Bit(pfad_));
-  }
-  bool bereit() const { return fd_ >= 0; }
-
- private:
-  QByteArray pfad_;
-  int fd_ = -1;
-};
-
 // The main window, the place of its toolbar button "ende" (28), the run
 // time in its status bar, and the question box when it shows.
 const bool kTon = kindprozess::Registrieren("x-ton", [](const QStringList&) -> int {
@@ -342,9 +308,12 @@ const bool kTon = kindprozess::Registrieren("x-ton", [](const QStringList&) -> i
 // the keyboard): the run time in the status bar goes on, and the next
 // click on the toolbar opens the question again.
 TEST_F(Desktop, ASoundServerThatNeverAnswersLeavesTheWindowWorking) {
-  const StummerTonserver stumm;
-  ASSERT_TRUE(stumm.bereit());
-  xserver::Programm programm(xserver_, "x-ton");
+  tonserver::Attrappen attrappen;
+  const QString stumm = attrappen.antwortetNie();
+  ASSERT_FALSE(stumm.isEmpty());
+  QProcessEnvironment umgebung = xserver_.umgebung();
+  umgebung.insert(QStringLiteral("PULSE_SERVER"), stumm);
+  xserver::Programm programm(xserver_, "x-ton", {}, umgebung);
   ASSERT_TRUE(programm.Erwarten("haupt", [](const QByteArray& bild) {
     return Feld(bild, "belichtet") == "1" && Feld(bild, "zustand") == "max";
   }));

@@ -24,13 +24,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -196,70 +192,11 @@ QProcessEnvironment Umgebung(const QString& server) {
   return umgebung;
 }
 
-// Sound servers that do not answer, each at an address of its own on this
-// machine, for as long as the object lives. Their sockets lie beside the
-// tests' own server's, where a test's child keeps the address it is given.
-class Attrappen {
- public:
-  Attrappen() { QDir().mkpath(ordner_); }
-  ~Attrappen() {
-    for (const int fd : offen_) ::close(fd);
-    for (const QString& name : {QStringLiteral("weist-ab"), QStringLiteral("nimmt-an")}) QFile::remove(pfad(name));
-  }
-  Attrappen(const Attrappen&) = delete;
-  Attrappen& operator=(const Attrappen&) = delete;
-
-  // No server at all.
-  QString fehlt() const { return QStringLiteral("unix:") + pfad(QStringLiteral("fehlt")); }
-  // The socket is there, nobody listens: the connection is refused.
-  QString weistAb() { return lokal(QStringLiteral("weist-ab"), false); }
-  // The system takes the connection, the server never answers (as a
-  // server that hangs, or is stopped).
-  QString antwortetNie() { return lokal(QStringLiteral("nimmt-an"), true); }
-  // The connection is never made: a server whose queue of connections is
-  // full lets them wait, as a host out of reach does.
-  QString unerreichbar() {
-    const int server = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in adresse{};
-    adresse.sin_family = AF_INET;
-    adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t laenge = sizeof adresse;
-    if (server < 0 || ::bind(server, reinterpret_cast<sockaddr*>(&adresse), laenge) != 0 || ::listen(server, 0) != 0 ||
-        ::getsockname(server, reinterpret_cast<sockaddr*>(&adresse), &laenge) != 0)
-      return {};
-    offen_ << server;
-    const int fueller = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);  // fills the queue
-    if (fueller < 0 || ::connect(fueller, reinterpret_cast<sockaddr*>(&adresse), laenge) != 0) return {};
-    offen_ << fueller;
-    return QStringLiteral("tcp:127.0.0.1:%1").arg(ntohs(adresse.sin_port));
-  }
-
- private:
-  QString pfad(const QString& name) const { return ordner_ + '/' + name; }
-  QString lokal(const QString& name, bool hoeren) {
-    const QByteArray datei = QFile::encodeName(pfad(name));
-    QFile::remove(pfad(name));
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_un adresse{};
-    adresse.sun_family = AF_UNIX;
-    qstrncpy(adresse.sun_path, datei.constData(), sizeof adresse.sun_path);
-    if (fd < 0 || !testheim::PasstInSocketadresse(pfad(name)) ||
-        ::bind(fd, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse) != 0 || (hoeren && ::listen(fd, 16) != 0)) {
-      if (fd >= 0) ::close(fd);
-      return {};
-    }
-    offen_ << fd;
-    return QStringLiteral("unix:") + pfad(name);
-  }
-
-  const QString ordner_ = testheim::Tonserverordner();
-  QList<int> offen_;
-};
 
 }  // namespace
 
 TEST(SoundServerWithoutAnswer, TheWindowGoesOnDuringAndAfterTheSoundsAndTheProgramEndsPromptly) {
-  Attrappen attrappen;
+  tonserver::Attrappen attrappen;
   const struct {
     const char* fall;
     QString server;

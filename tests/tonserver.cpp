@@ -8,6 +8,12 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 namespace tonserver {
 
 namespace {
@@ -101,6 +107,53 @@ Tonserver::~Tonserver() {
   if (server_.waitForFinished(kFrist)) return;
   server_.kill();
   server_.waitForFinished(kFrist);
+}
+
+Attrappen::Attrappen() : ordner_(testheim::Tonserverordner()) { QDir().mkpath(ordner_); }
+
+Attrappen::~Attrappen() {
+  for (const int fd : offen_) ::close(fd);
+  for (const QString& name : {QStringLiteral("weist-ab"), QStringLiteral("nimmt-an")}) QFile::remove(pfad(name));
+}
+
+QString Attrappen::fehlt() const { return QStringLiteral("unix:") + pfad(QStringLiteral("fehlt")); }
+
+QString Attrappen::weistAb() { return lokal(QStringLiteral("weist-ab"), false); }
+
+QString Attrappen::antwortetNie() { return lokal(QStringLiteral("nimmt-an"), true); }
+
+QString Attrappen::unerreichbar() {
+  const int server = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in adresse{};
+  adresse.sin_family = AF_INET;
+  adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t laenge = sizeof adresse;
+  if (server < 0 || ::bind(server, reinterpret_cast<sockaddr*>(&adresse), laenge) != 0 || ::listen(server, 0) != 0 ||
+      ::getsockname(server, reinterpret_cast<sockaddr*>(&adresse), &laenge) != 0)
+    return {};
+  offen_ << server;
+  const int fueller = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);  // fills the queue
+  if (fueller < 0 || ::connect(fueller, reinterpret_cast<sockaddr*>(&adresse), laenge) != 0) return {};
+  offen_ << fueller;
+  return QStringLiteral("tcp:127.0.0.1:%1").arg(ntohs(adresse.sin_port));
+}
+
+QString Attrappen::pfad(const QString& name) const { return ordner_ + '/' + name; }
+
+QString Attrappen::lokal(const QString& name, bool hoeren) {
+  const QByteArray datei = QFile::encodeName(pfad(name));
+  QFile::remove(pfad(name));
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_un adresse{};
+  adresse.sun_family = AF_UNIX;
+  qstrncpy(adresse.sun_path, datei.constData(), sizeof adresse.sun_path);
+  if (fd < 0 || !testheim::PasstInSocketadresse(pfad(name)) ||
+      ::bind(fd, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse) != 0 || (hoeren && ::listen(fd, 16) != 0)) {
+    if (fd >= 0) ::close(fd);
+    return {};
+  }
+  offen_ << fd;
+  return QStringLiteral("unix:") + pfad(name);
 }
 
 }  // namespace tonserver

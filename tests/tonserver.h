@@ -9,6 +9,7 @@
 // tests that ctest runs side by side each have their own server; the
 // programs a test starts share the test's.
 
+#include <QList>
 #include <QProcess>
 #include <QString>
 #include <gtest/gtest.h>
@@ -38,6 +39,36 @@ class Tonserver {
   QProcess server_;
   QString grund_;
   QString protokoll_;  // the file
+};
+
+// Sound servers that do not answer, each at an address of its own on this
+// machine, for as long as the object lives. Their sockets lie beside the
+// tests' own server's, where a test's child keeps the address it is given
+// (testheim.h). Each address is empty where it could not be set up.
+class Attrappen {
+ public:
+  Attrappen();
+  ~Attrappen();
+  Attrappen(const Attrappen&) = delete;
+  Attrappen& operator=(const Attrappen&) = delete;
+
+  // No server at all.
+  QString fehlt() const;
+  // The socket is there, nobody listens: the connection is refused.
+  QString weistAb();
+  // The system takes the connection, the server never answers (as a
+  // server that hangs, or is stopped).
+  QString antwortetNie();
+  // The connection is never made: a server whose queue of connections is
+  // full lets them wait, as a host out of reach does.
+  QString unerreichbar();
+
+ private:
+  QString pfad(const QString& name) const;
+  QString lokal(const QString& name, bool hoeren);
+
+  const QString ordner_;
+  QList<int> offen_;
 };
 
 // A test with the server: skipped, with the reason, where it cannot start.
