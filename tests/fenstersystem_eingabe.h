@@ -153,7 +153,9 @@ inline void Doppelklicken(QWidget* w, QPoint stelle = {}, const std::function<vo
   };
   klick(zeit);
   ASSERT_TRUE(EingabeAngekommen());
-  if (dazwischen) ASSERT_NO_FATAL_FAILURE(dazwischen(s.lokal));
+  if (dazwischen) {
+    ASSERT_NO_FATAL_FAILURE(dazwischen(s.lokal));
+  }
   klick(zeit + 100);
   ASSERT_TRUE(EingabeAngekommen());
 }

@@ -210,7 +210,9 @@ TEST_F(Auswahl, MaterialCategoryProposesTheCardNumber) {
       EXPECT_EQ(Hintergrundfarbe(d->txtNr), QColor(255, 0, 0));
       EXPECT_FALSE(d->lblNrAnpassen->isHidden());
     }
-    if (!f.laden && !f.letzteTexte.isEmpty()) EXPECT_EQ(strSpielnummer, f.danach);
+    if (!f.laden && !f.letzteTexte.isEmpty()) {
+      EXPECT_EQ(strSpielnummer, f.danach);
+    }
   }
 
   // The marks and the material name follow the picks while a card is shown.
@@ -309,7 +311,9 @@ TEST_F(Auswahl, GameTypeColoursAndLayoutPicture) {
         EXPECT_EQ(Hintergrundfarbe(w), feld) << w->objectName().toStdString();
       // The game-type mark.
       EXPECT_EQ(Gezeigt(d->picSpieleart), k ? QList<int>{k} : QList<int>{});
-      if (k) EXPECT_EQ(Hintergrundfarbe(d->picSpieleart[k]), *f.marke);
+      if (k) {
+        EXPECT_EQ(Hintergrundfarbe(d->picSpieleart[k]), *f.marke);
+      }
       // The layout picture.
       EXPECT_EQ(Bild(d->imgKarteikarte), Layoutbild(farbig ? k : 0));
       EXPECT_EQ(Hintergrundfarbe(d->cmbSpieleart), kGelb);

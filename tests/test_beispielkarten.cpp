@@ -101,7 +101,9 @@ TEST(Beispielkarten, DatabaseHoldsEveryCardUnderItsColumns) {
     EXPECT_TRUE(beispiel[i].startsWith(QString::fromUtf8(s.zeilenanfang))) << s.spalte << ": " << beispiel[i].toStdString();
   }
   for (int i = 0; i < 100; ++i)
-    if (kopf[i].startsWith('|')) EXPECT_EQ(beispiel[i], kopf[i] + ';' + kopf[i]);
+    if (kopf[i].startsWith('|')) {
+      EXPECT_EQ(beispiel[i], kopf[i] + ';' + kopf[i]);
+    }
 
   // One record per card, in the order of the card numbers, each the card's
   // export record without the legend of the player count.

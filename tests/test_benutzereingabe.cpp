@@ -39,7 +39,7 @@ const QString kKorkenangeln = QStringLiteral("M 07 Korken/M 07-01 Korkenangeln.t
 // Text typed into the window that has the focus, key by key.
 void Tippen(QWidget* fenster, const QString& text) {
   for (QChar c : text) {
-    const int taste = c == QLatin1Char(' ') ? Qt::Key_Space : c.toUpper().unicode();
+    const int taste = c == QLatin1Char(' ') ? int(Qt::Key_Space) : int(c.toUpper().unicode());
     Taste(fenster, taste, Qt::NoModifier, QString(c));
   }
 }

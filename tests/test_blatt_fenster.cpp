@@ -127,7 +127,9 @@ TEST_F(Blattfenstertest, WhatTellsTheFourWindowsApart) {
     // others.
     for (platform::VbComboBox* liste : {f.cmbForm1, f.cmbOrt2, f.cmbCharacter1}) {
       EXPECT_EQ(liste->isHidden(), eins);
-      if (!eins) EXPECT_TRUE(f.lstSpiele->geometry().contains(liste->geometry()));
+      if (!eins) {
+        EXPECT_TRUE(f.lstSpiele->geometry().contains(liste->geometry()));
+      }
     }
     EXPECT_EQ(f.cmbForm1->listCount(), 10);
     EXPECT_EQ(f.cmbOrt1->listCount(), 8);

@@ -578,7 +578,9 @@ TEST_F(Speichern, AFaultWhileSavingLeavesTheOldFilesAndTheirBackupsAndIsReported
 
     EXPECT_EQ(Text(Gefragt(antworten)), Text("frmMeldung: " + f.meldung));
     EXPECT_EQ(Dateien(eigene.pfad), erwartet) << "no file torn, emptied or replaced, no file left over";
-    if (f.ordnerDa != Ordner_) EXPECT_TRUE(QFileInfo(bei(pfade[f.ordnerDa])).isDir());
+    if (f.ordnerDa != Ordner_) {
+      EXPECT_TRUE(QFileInfo(bei(pfade[f.ordnerDa])).isDir());
+    }
     EXPECT_EQ(blnGeaendert, !f.karteGeschrieben) << "a card not written stays marked changed";
     EXPECT_EQ(Klaenge(), QStringList{"ouch"}) << "the error's sound and no other";
   }

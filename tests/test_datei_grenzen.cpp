@@ -141,10 +141,14 @@ TEST_F(Speichern, NoFileIsWrittenThroughALinkToAPlaceOutsideTheCardFolder) {
     EXPECT_EQ(Dateien(draussen), erwartet) << "nothing written outside but the card the user linked";
     EXPECT_EQ(QFileInfo(verweis).isSymLink(), f.gefolgt);
     for (const QString& p : pfade)
-      if (!(f.gefolgt && p == f.karte)) EXPECT_FALSE(QFileInfo(p).isSymLink()) << p.toStdString();
+      if (!(f.gefolgt && p == f.karte)) {
+        EXPECT_FALSE(QFileInfo(p).isSymLink()) << p.toStdString();
+      }
     EXPECT_EQ(Inhalt(f.karte), Karteikartendatei(Karte));
     EXPECT_EQ(Inhalt(pfade[Datensatz_]), SchreibenDatensatz(Karte));
-    if (f.karte == karte) EXPECT_EQ(Inhalt(pfade[Sicherung_]), alteKarte) << "the backup holds the card before";
+    if (f.karte == karte) {
+      EXPECT_EQ(Inhalt(pfade[Sicherung_]), alteKarte) << "the backup holds the card before";
+    }
     for (const QString& p : pfade)
       EXPECT_NE(Inhalt(p), "nicht anfassen") << p.toStdString() << ": nothing from outside copied in";
     EXPECT_EQ(Text(Entwuerfe(ordner)), "");

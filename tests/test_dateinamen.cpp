@@ -86,7 +86,9 @@ TEST(Dateinamen, ATooLongEntryFindsItsShortenedCardInAnyCase) {
     QTemporaryDir dir;
     ASSERT_TRUE(QDir(dir.path()).mkpath("M 03 Zeitungen"));
     const QString ordner = dir.filePath("M 03 Zeitungen/");
-    for (const QString& name : f.alteKarte ? QStringList{f.name, voll + ".tmb"} : QStringList{f.name}) {
+    QStringList namen(f.name);
+    if (f.alteKarte) namen << voll + ".tmb";
+    for (const QString& name : namen) {
       QFile datei(ordner + name);
       ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
     }

@@ -247,7 +247,9 @@ TEST_F(Designer, MarkPicturesAreHiddenCopiesAtTheirPlaces) {
       EXPECT_TRUE(m.feld[k]->isHidden());
       EXPECT_EQ(m.feld[k]->pos(), m.platz(k));
       EXPECT_EQ(m.feld[k]->size(), m.feld[0]->size());
-      if (m.farbe.isValid()) EXPECT_EQ(m.feld[k]->pixmap().toImage().pixelColor(3, 3), m.farbe);
+      if (m.farbe.isValid()) {
+        EXPECT_EQ(m.feld[k]->pixmap().toImage().pixelColor(3, 3), m.farbe);
+      }
     }
   }
   EXPECT_EQ(d.picBeteiligungHell[0]->pos(), platform::twipsPoint(10200, 900)) << "the template stays where it is";

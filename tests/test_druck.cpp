@@ -394,7 +394,9 @@ TEST_F(Kartendruck, RuleTextWrapsAtBlanksWithBoldKeywordLinesAndTighterSpacing) 
     EXPECT_NEAR(op.p1.x(), X + 14, 1e-3);
     EXPECT_NEAR(op.p1.y(), Y + 51 * s + i * L, 1e-3);
     EXPECT_FALSE(op.bold) << i;
-    if (i < umbrueche) EXPECT_TRUE(op.text.endsWith(' ')) << op.text.toStdString();
+    if (i < umbrueche) {
+      EXPECT_TRUE(op.text.endsWith(' ')) << op.text.toStdString();
+    }
     EXPECT_LE(drucker.textWidth(op.text.trimmed()), spalte) << op.text.toStdString();
   }
   EXPECT_EQ(absatz, lang);

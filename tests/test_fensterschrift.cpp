@@ -164,8 +164,12 @@ TEST(Textanpassung, ATextTooHighForItsBoxFitsInTheLargestSizeThatHoldsIt) {
     SCOPED_TRACE(f.zeilen);
     const int px = platform::pixelSizeToFitWrapped(schrift, t, breite, hoehe, 11);
     EXPECT_EQ(px, f.groesse);
-    if (px > 6) EXPECT_LE(hoch(t, px), hoehe);
-    if (px < 11) EXPECT_GT(hoch(t, px + 1), hoehe);
+    if (px > 6) {
+      EXPECT_LE(hoch(t, px), hoehe);
+    }
+    if (px < 11) {
+      EXPECT_GT(hoch(t, px + 1), hoehe);
+    }
   }
   EXPECT_EQ(platform::pixelSizeToFitWrapped(schrift, text, breite, hoehe, 9), 9) << "never above the size given";
 }
@@ -217,10 +221,14 @@ TEST(Textanpassung, APathGivesUpItsMiddleAndTheReasonStaysWhole) {
     const QStringList grund = platform::wrapToWidth(schrift, f.grund, breite);
     EXPECT_TRUE(zeilen.mid(zeilen.size() - grund.size()) == grund) << passend.toStdString();
     EXPECT_GE(zeilen.size(), grund.size() + 2);
-    if (f.groesse < 11) EXPECT_EQ(zeilen.size(), grund.size() + 2);
+    if (f.groesse < 11) {
+      EXPECT_EQ(zeilen.size(), grund.size() + 2);
+    }
     EXPECT_TRUE(HaeltModulmeldung(passend, kopf, f.pfad, f.grund));
     EXPECT_EQ(!passend.contains(" ... "), f.ganz) << passend.toStdString();
-    if (f.ordner) EXPECT_TRUE(passend.contains("/ ... /")) << passend.toStdString();
+    if (f.ordner) {
+      EXPECT_TRUE(passend.contains("/ ... /")) << passend.toStdString();
+    }
   }
 }
 
@@ -272,7 +280,9 @@ TEST(Textanpassung, APathOfCharactersOutsideTheBmpStaysValidUtf16) {
             platform::fitToBox(schrift, "Den Browser kann ich nicht starten:\r\n" + pfad + "\r\nDie Datei fehlt.",
                                breite, hoehe);
         EXPECT_TRUE(passend.isValidUtf16()) << passend.toStdString();
-        if (breite == 317) EXPECT_TRUE(passend.contains("...")) << passend.toStdString();
+        if (breite == 317) {
+          EXPECT_TRUE(passend.contains("...")) << passend.toStdString();
+        }
       }
     }
 }

@@ -317,7 +317,9 @@ TEST(Browseradressen, PdfDocumentsOpenFittedToTheWidth) {
     const QUrl lesbar = platform::readableDocumentUrl(f.url);
     EXPECT_EQ(lesbar.fragment(), f.fragment);
     EXPECT_EQ(lesbar.adjusted(QUrl::RemoveFragment), f.url.adjusted(QUrl::RemoveFragment));
-    if (f.url.isLocalFile()) EXPECT_EQ(lesbar.toLocalFile(), f.url.toLocalFile());
+    if (f.url.isLocalFile()) {
+      EXPECT_EQ(lesbar.toLocalFile(), f.url.toLocalFile());
+    }
     // what the control reports is the address it was given
     EXPECT_EQ(platform::shownDocumentUrl(lesbar), f.url);
   }

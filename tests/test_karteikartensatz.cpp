@@ -176,7 +176,9 @@ TEST(Karteikartendatei, MalformedFilesAreRefusedWhole) {
       LesenKarteikartensatz(in, Karteikartensatz{});
       ADD_FAILURE() << c.was << " was read";
     } catch (const platform::VbError& e) {
-      if (c.fehler >= 0) EXPECT_EQ(e.number(), c.fehler) << c.was;
+      if (c.fehler >= 0) {
+        EXPECT_EQ(e.number(), c.fehler) << c.was;
+      }
     }
   }
   // Letters in an integer item read as 0, as they always did.
@@ -215,7 +217,9 @@ TEST(Karteikartendatei, FilesOfTheOriginalWithQuotesInTextsReadExact) {
     // The original's notation: the texts in quotes, written as typed.
     const QByteArray text = Karteikartendatei(s);
     for (const char* wert : {f.titel, f.material, f.regel})
-      if (wert) ASSERT_TRUE(text.contains('"' + platform::toCp1252(QString::fromUtf8(wert)) + "\"\r\n"));
+      if (wert) {
+        ASSERT_TRUE(text.contains('"' + platform::toCp1252(QString::fromUtf8(wert)) + "\"\r\n"));
+      }
 
     SeqReader in(text);
     const Karteikartensatz gelesen = LesenKarteikartensatz(in, Karteikartensatz{});

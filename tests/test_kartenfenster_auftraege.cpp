@@ -149,7 +149,7 @@ struct Auftrag {
   const char* name;
   std::function<void(Auftragseingabe&)> vorbereiten;  // its options and scripted answers
   std::function<void(Auftragseingabe&)> tun;
-  QStringList fragen;  // what the job asks itself
+  QStringList fragen = {};  // what the job asks itself
   int schliesstBlaetter = 0;
 };
 
@@ -549,9 +549,9 @@ TEST_F(Auftragseingabe, AnUntouchedNewCardGoesWithoutTheQuestion) {
     const char* was;
     std::function<void()> tun;
     QString frage;        // what a typed title is asked first
-    QVariantList vorher;  // answers to what comes before that question
-    QVariantList danach;  // and after it
-    QStringList sonst;    // what the action asks beside it
+    QVariantList vorher = {};  // answers to what comes before that question
+    QVariantList danach = {};  // and after it
+    QStringList sonst = {};    // what the action asks beside it
   } faelle[] = {
       {"the designer's close box", [] { Fensterrahmen(FormIfLoaded<frmKarteikarte>())->close(); },
        "Tumbolin schließen"},

@@ -144,7 +144,9 @@ TEST_F(Meldungsfenster, NoticeButtonLooksAndClose) {
                      const QPointer<frmMeldung> meldung(&f);
                      QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {}, f.lblKenntnis->geometry().center());
                      EXPECT_TRUE(!meldung || meldung->istEntladen());
-                     if (meldung) EXPECT_TRUE(sichtbareSymbole(meldung->imgMeldung).isEmpty());
+                     if (meldung) {
+                       EXPECT_TRUE(sichtbareSymbole(meldung->imgMeldung).isEmpty());
+                     }
                    }),
             1);
 }
@@ -244,8 +246,9 @@ TEST_F(Meldungsfenster, AnswersOfEveryButtonSetByMouseAndKeyboard) {
           EXPECT_EQ(f.shpAntwort[p.index]->geometry(), twipsRect(p.left - 15, 1500, 1560, 465)) << fall;
         }
         for (int i = 0; i <= 6; ++i)
-          if (std::none_of(plaetze.begin(), plaetze.end(), [i](const Antwortplatz& p) { return p.index == i; }))
+          if (std::none_of(plaetze.begin(), plaetze.end(), [i](const Antwortplatz& p) { return p.index == i; })) {
             EXPECT_FALSE(inSicht(f.imgAntwort[i])) << fall << " answer " << i;
+          }
         QTest::mouseClick(f.imgAntwort[antwort.index], Qt::LeftButton);
       });
       EXPECT_EQ(intAntwort, Antwortcode(antwort.index)) << fall << " by mouse";
@@ -403,8 +406,9 @@ TEST_F(Meldungsfenster, MissingPictureKeepsItsLookWithoutAMessage) {
   ASSERT_TRUE(QDir().mkpath(ordner.filePath("Button")));
   const QDir knoepfe(platform::programFolder() + "/Button");
   for (const QString& name : knoepfe.entryList({"*.gif"}))
-    if (name != "Nein-Up.gif" && name != "Kenntnis-Down.gif")
+    if (name != "Nein-Up.gif" && name != "Kenntnis-Down.gif") {
       ASSERT_TRUE(QFile::copy(knoepfe.filePath(name), ordner.filePath("Button/" + name)));
+    }
   strSpielepfad = ordner.path();
   {
     BeimZeigen<frmMeldung> keineMeldung([](frmMeldung& f) {

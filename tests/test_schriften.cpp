@@ -227,7 +227,9 @@ TEST(Schriften, CapitalUmlautsShowWholeInEveryControlSelectedOrNot) {
       SCOPED_TRACE(std::string(f.name) + (markiert ? ", selected" : ""));
       const QImage mit = Gemalt(f, QStringLiteral("ÄÖÜ"), markiert);
       EXPECT_EQ(UnterschiedlicheZeilen(mit, Gemalt(f, QStringLiteral("AOU"), markiert)), punkte * f.zeilen);
-      if (markiert) EXPECT_GT(UnterschiedlicheZeilen(mit, Gemalt(f, QStringLiteral("ÄÖÜ"), false)), 0) << "no selection";
+      if (markiert) {
+        EXPECT_GT(UnterschiedlicheZeilen(mit, Gemalt(f, QStringLiteral("ÄÖÜ"), false)), 0) << "no selection";
+      }
     }
   }
 }
@@ -347,9 +349,10 @@ TEST(Schriften, WithoutItsFilesTheWindowFontIsFreeSansWithAWarning) {
     SCOPED_TRACE(f.fall);
     QTemporaryDir programm;
     ASSERT_TRUE(QDir(programm.path()).mkpath("Schrift"));
-    if (f.normal)
+    if (f.normal) {
       ASSERT_TRUE(QFile::copy(platform::joinPath(gebaut, platform::kFensterschriftDateien[0]),
                               platform::joinPath(programm.path(), platform::kFensterschriftDateien[0])));
+    }
     if (f.fett) {
       QFile kaputt(platform::joinPath(programm.path(), platform::kFensterschriftDateien[1]));
       ASSERT_TRUE(kaputt.open(QIODevice::WriteOnly));

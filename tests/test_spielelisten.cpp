@@ -83,7 +83,9 @@ TEST_F(Spielelisten, EveryListCountsPast32767GamesAndReportsADamagedDatabase) {
     EXPECT_EQ(Text(Gefragt(antworten)), Text(lesehinweise));
     EXPECT_FALSE(d.lstSpiele->isHidden());
     ASSERT_EQ(d.lstSpiele->count(), fall.spiele);
-    if (fall.spiele) EXPECT_EQ(d.lstSpiele->item(fall.spiele - 1)->text(), letzte + " : t" + letzte);
+    if (fall.spiele) {
+      EXPECT_EQ(d.lstSpiele->item(fall.spiele - 1)->text(), letzte + " : t" + letzte);
+    }
     d.cmdListeAus->click();
 
     const qsizetype vorher = antworten.asked().size();
@@ -91,7 +93,9 @@ TEST_F(Spielelisten, EveryListCountsPast32767GamesAndReportsADamagedDatabase) {
     EXPECT_EQ(Text(Gefragt(antworten, int(vorher))), Text(QStringList(fall.blaetter, kLesehinweis)));
     for (int k = 1; k <= 4; ++k) {
       ASSERT_EQ(Fenster(k).lstSpiele->count(), fall.spiele) << k;
-      if (fall.spiele) EXPECT_EQ(Fenster(k).lstSpiele->item(0)->text(), "1 : t1");
+      if (fall.spiele) {
+        EXPECT_EQ(Fenster(k).lstSpiele->item(0)->text(), "1 : t1");
+      }
     }
     for (int k = 1; k <= 4; ++k) SchliessenFenster(&Fenster(k));
 

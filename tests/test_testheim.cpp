@@ -92,7 +92,9 @@ struct Ordner {
 TEST(Testheim, TheTestsAndTheProgramsTheyStartShareOneTemporaryHome) {
   const QString home = QDir::homePath();
   ASSERT_TRUE(home.startsWith(QDir::tempPath() + "/tumbolin-testheim-")) << home.toStdString();
-  if (const passwd* benutzer = getpwuid(getuid())) EXPECT_NE(home, QString::fromLocal8Bit(benutzer->pw_dir));
+  if (const passwd* benutzer = getpwuid(getuid())) {
+    EXPECT_NE(home, QString::fromLocal8Bit(benutzer->pw_dir));
+  }
   for (auto ort : {QStandardPaths::GenericConfigLocation, QStandardPaths::GenericCacheLocation,
                    QStandardPaths::GenericDataLocation, QStandardPaths::AppLocalDataLocation})
     EXPECT_TRUE(QStandardPaths::writableLocation(ort).startsWith(home + '/'))
