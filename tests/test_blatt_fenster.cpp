@@ -8,6 +8,7 @@
 #include "frame/Kartensatzbefehle.h"
 #include "platform/modal.h"
 #include "platform/registry.h"
+#include "beschriftung_helfer.h"
 #include "test_blatt_helfer.h"
 
 #include <QFile>
@@ -202,6 +203,19 @@ TEST_F(Blattfenstertest, AGameFromTheListShowsItsCardInThatWindowAlone) {
   EXPECT_EQ(Fenster(2).windowTitle(), " Karteikarte 2    M 03-01 : Zeitungsstaffel");
   EXPECT_EQ(Bild(Fenster(2).imgForm1), zeitung);
   EXPECT_FALSE(Fenster(2).picMatKat[3]->isHidden());
+}
+
+// The sheet windows draw their disabled captions as the designer does:
+// etched, readable on the tint of a card's kind of game.
+TEST_F(Blattfenstertest, DisabledCaptionsReadOnTheTintOfTheCard) {
+  zeigenNormal();
+  Karten::OeffnenVierKarteikarten();
+  Waehlen(1, "M 03-01");  // "Zeitungsstaffel", kind 1 with background
+  Blattfenster& f = Fenster(1);
+  const QColor feld(225, 189, 178);
+  ASSERT_EQ(Grund(f.fraFormat), feld);
+  for (QAbstractButton* k : std::initializer_list<QAbstractButton*>{f.chkLaminieren, f.optA5, f.optA4Hoch})
+    PruefenGeaetzt(k, feld);
 }
 
 TEST_F(Blattfenstertest, CardFilesAndDatabaseThatAreMissing) {

@@ -3,11 +3,14 @@
 // the missing-field check, and the print format boxes.
 #include "card/Karteikarte.h"
 #include "card/Karteikartensatz.h"
+#include "card/Kartenlayout.h"
 #include "card/Kartenzustand.h"
+#include "card/Spieleartfarben.h"
 #include "card/frmKarteikarte.h"
 #include "frame/Befehle.h"
 #include "frame/Kartensatzbefehle.h"
 #include "frame/Kindfenster.h"
+#include "platform/disabledlook.h"
 #include "platform/modal.h"
 #include "platform/registry.h"
 #include "platform/sound.h"
@@ -15,6 +18,7 @@
 #include "platform/vbnumber.h"
 #include "print/Kartenmasse.h"
 #include "shared/Variablen.h"
+#include "beschriftung_helfer.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -23,8 +27,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QLineEdit>
-#include <QStyle>
-#include <QStyleOption>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -597,32 +599,17 @@ TEST_F(Designer, FormatPanelOfTheWindowFollowsItsOptions) {
   EXPECT_EQ(d.optVier->text(), "4 * auf A.. quer");
 }
 
-// The colour of a check box's or option's text as drawn: the darkest
-// pixel of its text part (smoothing only lightens a stroke's edge).
-QColor GezeichneteTextfarbe(QAbstractButton* knopf) {
-  QStyleOptionButton opt;
-  opt.initFrom(knopf);
-  const bool kaestchen = qobject_cast<QCheckBox*>(knopf);
-  const QRect text = knopf->style()->subElementRect(
-      kaestchen ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &opt, knopf);
-  const QImage bild = knopf->grab().toImage().copy(text);
-  QColor dunkelste = Qt::white;
-  for (int y = 0; y < bild.height(); ++y)
-    for (int x = 0; x < bild.width(); ++x)
-      if (qGray(bild.pixel(x, y)) < qGray(dunkelste.rgb())) dunkelste = bild.pixelColor(x, y);
-  return dunkelste;
-}
-
-// A disabled control is drawn with the grey text of a disabled control,
-// in a frame with a caption colour of its own and with a text colour set
-// by the program alike; enabled, with its own colour.
+// A disabled control is drawn with the grey text of a disabled control
+// (on the window's own face the grey of a button's shadow), in a frame
+// with a caption colour of its own and with a text colour set by the
+// program alike; enabled, with its own colour.
 TEST_F(Designer, DisabledControlsLookDisabled) {
   frmKarteikarte& d = Form<frmKarteikarte>();
   ZeigenVorne(&d);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(Fensterrahmen(&d)));
   d.chkHintergrund->show();
   SetzenSchriftfarbe(d.chkHintergrund, QColor(192, 0, 0));
-  const QColor grau = QApplication::palette().color(QPalette::Disabled, QPalette::WindowText);
+  const QColor grau = platform::disabledTextColour(Fensterhintergrund());
   const struct {
     QAbstractButton* knopf;
     QColor farbe;  // enabled
@@ -641,10 +628,26 @@ TEST_F(Designer, DisabledControlsLookDisabled) {
     SCOPED_TRACE(f.knopf->objectName().toStdString());
     for (const bool an : {false, true}) {
       f.knopf->setEnabled(an);
-      const QColor gezeichnet = GezeichneteTextfarbe(f.knopf);
+      const QColor gezeichnet = GezeichneteBeschriftung(f.knopf).dunkelste;
       EXPECT_TRUE(nah(gezeichnet, an ? f.farbe : grau))
           << (an ? "enabled " : "disabled ") << gezeichnet.name().toStdString();
     }
+  }
+}
+
+// On the print-option panel of every kind of game, and on the window's own
+// face, a disabled caption is drawn etched and reads.
+TEST_F(Designer, DisabledCaptionsReadOnEveryGameTypeFace) {
+  frmKarteikarte& d = Form<frmKarteikarte>();
+  ZeigenVorne(&d);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Fensterrahmen(&d)));
+  d.chkHintergrund->setValue(1);
+  for (int art = 0; art < kSpielearten; ++art) {
+    SCOPED_TRACE(art);
+    d.cmbSpieleart->setListIndex(art);
+    // Disabled with A6 on A4 portrait.
+    for (QAbstractButton* k : std::initializer_list<QAbstractButton*>{d.chkLaminieren, d.chkAbstand, d.optVier})
+      PruefenGeaetzt(k, Spieleartfarben(art)->feld.value_or(Fensterhintergrund()));
   }
 }
 

@@ -1,4 +1,5 @@
 #include "platform/controls.h"
+#include "platform/disabledlook.h"
 #include "platform/modal.h"
 #include "platform/paths.h"
 #include "platform/printer.h"
@@ -189,6 +190,35 @@ TEST(Controls, CheckBoxAndTextBoxes) {
   EXPECT_EQ(regelChange.count(), 1);
   EXPECT_EQ(regel.text(), "Erster Absatz\r\nZweiter Absatz");
   EXPECT_EQ(regel.toPlainText(), "Erster Absatz\nZweiter Absatz");
+}
+
+// The contrast of two colours as the web's accessibility guidelines
+// reckon it, and the grey of a disabled caption: where a face lets it, the
+// grey of a button's shadow, else the lightest darker grey that stands out
+// with room above 3 : 1, or, on a face too dark for any grey, the white
+// shadow does.
+TEST(DisabledLook, ContrastAndTheGreyOfADisabledCaption) {
+  EXPECT_DOUBLE_EQ(contrastRatio(Qt::black, Qt::white), 21.0);
+  EXPECT_DOUBLE_EQ(contrastRatio(QColor(196, 192, 184), QColor(196, 192, 184)), 1.0);
+  EXPECT_DOUBLE_EQ(contrastRatio(Qt::white, kButtonShadow), contrastRatio(kButtonShadow, Qt::white));
+  EXPECT_NEAR(contrastRatio(kButtonShadow, Qt::white), 3.95, 0.005);
+  // The light grey of a disabled text on two faces of a kind of game.
+  EXPECT_NEAR(contrastRatio(QColor(190, 190, 189), QColor(196, 192, 184)), 1.03, 0.005);
+  EXPECT_NEAR(contrastRatio(QColor(190, 190, 189), QColor(225, 189, 178)), 1.07, 0.005);
+  // sRGB's channels are not linear: mid grey is a fifth of white's light.
+  EXPECT_NEAR(relativeLuminance(kButtonShadow), 0.216, 0.001);
+  EXPECT_NEAR(relativeLuminance(QColor(255, 0, 0)), 0.2126, 1e-9);
+
+  EXPECT_EQ(disabledTextColour(Qt::white), kButtonShadow);
+  EXPECT_EQ(disabledTextColour(QColor(196, 192, 184)), QColor(101, 101, 101));
+  for (int g = 0; g <= 255; ++g) {
+    const QColor grund(g, g, g);
+    const QColor text = disabledTextColour(grund);
+    SCOPED_TRACE(g);
+    EXPECT_TRUE(text.red() == text.green() && text.green() == text.blue());
+    EXPECT_LE(text.red(), kButtonShadow.red());
+    EXPECT_GE(std::max(contrastRatio(text, grund), contrastRatio(Qt::white, grund)), kDisabledTextContrast);
+  }
 }
 
 TEST(Paths, JoinAndCaseInsensitiveLookup) {

@@ -1,6 +1,8 @@
 #include "card/Kartenlayoutbild.h"
 #include "card/Karteikartensatz.h"
+#include "card/Kartenlayout.h"
 #include "card/Spieleartfarben.h"
+#include "platform/disabledlook.h"
 #include "platform/paths.h"
 #include "shared/Variablen.h"
 
@@ -35,6 +37,22 @@ TEST(Spieleartfarben, TableOfAllSets) {
   EXPECT_EQ(keine->suchliste, QColor(247, 247, 247));
   EXPECT_EQ(Spieleartfarben(8), nullptr);
   EXPECT_EQ(Spieleartfarben(-1), nullptr);
+}
+
+// A disabled caption of the print options reads on the panel of every kind
+// of game and on the window's own face: its grey stands out 3 : 1, and it
+// is the lightest grey that does, so that it still looks disabled.
+TEST(Spieleartfarben, DisabledCaptionsReadOnEveryPanelColour) {
+  for (int art = 0; art < kSpielearten; ++art) {
+    SCOPED_TRACE(art);
+    const QColor feld = Spieleartfarben(art)->feld.value_or(Fensterhintergrund());
+    const QColor text = platform::disabledTextColour(feld);
+    EXPECT_GE(platform::contrastRatio(text, feld), platform::kDisabledGreyContrast);
+    if (text != platform::kButtonShadow) {
+      const int heller = text.red() + 1;
+      EXPECT_LT(platform::contrastRatio(QColor(heller, heller, heller), feld), platform::kDisabledGreyContrast);
+    }
+  }
 }
 
 TEST(Spieleartfarben, ScreenColourIntoTheGlobals) {

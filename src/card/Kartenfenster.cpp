@@ -1,5 +1,6 @@
 #include "card/Kartenfenster.h"
 
+#include "platform/disabledlook.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
 #include "platform/vberror.h"
@@ -95,8 +96,8 @@ void SetzenHintergrundfarbe(QWidget* w, const QColor& farbe) {
 void SetzenSchriftfarbe(QWidget* w, const QColor& farbe) {
   if (!w) raiseError(err::ObjectRequired);
   w->setProperty(kSchrift, farbe);
-  // The colour of an enabled control: a disabled one keeps the palette's
-  // grey text, as every disabled control is drawn whatever its colour.
+  // The colour of an enabled control: a disabled one is drawn grey, as
+  // every disabled control is, whatever its colour.
   QPalette pal = w->palette();
   for (auto gruppe : {QPalette::Active, QPalette::Inactive})
     for (auto rolle : kTextrollen) pal.setColor(gruppe, rolle, farbe);
@@ -302,6 +303,9 @@ QWidget* Kartenfenster::erzeugen(const Gestaltung& g) {
       for (auto rolle : kTextrollen) pal.setColor(gruppe, rolle, palette().color(gruppe, rolle));
     w->setPalette(pal);
   }
+  // A disabled caption reads on every face colour of a kind of game.
+  if (g.art == Steuerart::Beschriftung || g.art == Steuerart::Kontrollkaestchen || g.art == Steuerart::Option)
+    etchDisabledText(w);
   if (g.merkmale & Verriegelt) Verriegeln(w);
   if (g.merkmale & Gesperrt) w->setEnabled(false);
   w->setVisible(!(g.merkmale & Versteckt));
