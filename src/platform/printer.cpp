@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -56,6 +57,20 @@ bool showPrinterSetup(QWidget* parent) {
                                 {"outputFileName", printer.outputFileName()}}}))
     return a->toBool();
 
+  // A PDF file shows as the file the next print writes: the next free
+  // number beside the name chosen, never an earlier print, so that the
+  // dialog asks nothing about replacing one. Its folder is made on OK,
+  // before the dialog looks whether the file can be written (a new user
+  // has no documents folder yet). The settings keep the name chosen.
+  QString gewaehlt = printer.outputFileName(), naechste;
+  QLineEdit* datei = nullptr;
+  const auto annehmen = [&] {
+    if (!datei || !datei->isEnabled() || !QDir::isAbsolutePath(datei->text())) return;
+    if (datei->text() != naechste) gewaehlt = datei->text();  // typed or browsed for
+    datei->setText(naechste = nextPrintFile(gewaehlt));
+    QDir().mkpath(QFileInfo(naechste).absolutePath());
+  };
+
   QPrintDialog dialog(&printer, parent);
   dialog.setWindowTitle(QStringLiteral("Druckerauswahl und -einrichtung"));
   // A setup, not a print: no page range, no copies to choose.
@@ -65,10 +80,18 @@ bool showPrinterSetup(QWidget* parent) {
   dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, false);
   dialog.setOption(QAbstractPrintDialog::PrintShowPageSize, true);
   dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+  datei = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+  if (datei && !gewaehlt.isEmpty()) datei->setText(naechste = nextPrintFile(gewaehlt));
   for (QDialogButtonBox* box : dialog.findChildren<QDialogButtonBox*>())
     for (QAbstractButton* b : box->buttons())
-      if (box->buttonRole(b) == QDialogButtonBox::AcceptRole) b->setText(QStringLiteral("OK"));
-  return dialog.exec() == QDialog::Accepted;
+      if (box->buttonRole(b) == QDialogButtonBox::AcceptRole) {
+        b->setText(QStringLiteral("OK"));
+        // Pressed comes before the dialog's own check, by mouse and by key.
+        QObject::connect(b, &QAbstractButton::pressed, &dialog, annehmen);
+      }
+  if (dialog.exec() != QDialog::Accepted) return false;
+  if (!naechste.isEmpty() && printer.outputFileName() == naechste) printer.setOutputFileName(gewaehlt);
+  return true;
 }
 
 }  // namespace platform

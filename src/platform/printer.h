@@ -24,9 +24,11 @@ QString nextPrintFile(const QString& chosen);
 QPrinter& programPrinter();
 
 // The printer setup dialog on the program's printer settings: choice of
-// printer (or PDF file), paper and orientation. Returns true when the user
-// confirmed it, false when it was cancelled; a cancelled dialog leaves the
-// settings as they were. In tests the modal script answers it (kind
+// printer (or PDF file), paper and orientation. A PDF file shows as the
+// file the next print writes (nextPrintFile), its folder is made when the
+// user confirms, and the settings keep the name chosen. Returns true when
+// the user confirmed it, false when it was cancelled; a cancelled dialog
+// leaves the settings as they were. In tests the modal script answers it (kind
 // "PrintSetup"): true confirms, anything else cancels.
 bool showPrinterSetup(QWidget* parent);
 
