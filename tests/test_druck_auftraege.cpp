@@ -1,6 +1,7 @@
 // The print jobs on the recording printer: where the cards of a sheet
 // land, the questions and notices before printing, the blank draft card,
 // the four-card sheet; and real PDF output of the program's printer.
+#include "kindprozess.h"
 #include "test_druck_helfer.h"
 
 #include "platform/modal.h"
@@ -11,7 +12,11 @@
 #include <QFile>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
 
 using platform::PrintOp;
 using platform::ScriptedAnswers;
@@ -552,5 +557,114 @@ TEST(Kartendruck_Pdf, EachPrintIntoAFileKeepsTheEarlierOnesAndIsNamed) {
     else
       EXPECT_EQ(f.readAll(), erster) << "the first print stays as it was";
   }
+  platform::WindowRegistry::instance().reset();
+}
+
+namespace {
+
+// The designer's sample card "M 14-01" printed at the top of an A4
+// portrait sheet, the question about missing fields answered with Ja:
+// the boxes shown.
+QList<platform::ModalRequest> DruckenBeispielkarte() {
+  frmKarteikarte& designer = platform::Form<frmKarteikarte>();
+  Fuellen(designer, Beispielkarte("M 14-01"));
+  strPosition = "oben";
+  sngBlattBreite = 210, sngBlattHoehe = 297, sngAusgabefaktor = 1;
+  ScriptedAnswers antworten;
+  antworten.defaultAnswer = 6;
+  platform::Integer art = 1;
+  Karteikartendruck::DruckenKarteikarte(art, designer);
+  return antworten.asked();
+}
+
+// The sample card printed into the PDF file given, in a child process
+// whose files may not grow beyond the number of bytes given (none when
+// 0); the signal the system sends when a write meets the limit is
+// ignored, so that the write fails as on a full disk. Each notice shown
+// is reported as its number and its text, line ends as "|".
+const bool kDruckenMitGrenze = kindprozess::Registrieren("drucken-mit-grenze", [](const QStringList& a) -> int {
+  Pdfdrucker pdf(a.value(0));
+  if (const rlim_t grenze = a.value(1).toULongLong(); grenze > 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit r{};
+    getrlimit(RLIMIT_FSIZE, &r);
+    r.rlim_cur = grenze;
+    if (setrlimit(RLIMIT_FSIZE, &r) != 0) return 2;
+  }
+  for (const platform::ModalRequest& m : DruckenBeispielkarte())
+    if (m.kind == "frmMeldung")
+      kindprozess::Melden(m.details.value("nummer").toByteArray() + ' ' + m.text.toUtf8().replace("\r\n", "|"));
+  platform::WindowRegistry::instance().reset();
+  return 0;
+});
+
+}  // namespace
+
+// A print whose PDF file cannot be written whole ends with the notice that
+// the card was not printed, and why; it leaves no file, not even a hidden
+// one, and the earlier prints as they were. The next print that can be
+// written takes the next number.
+TEST(Kartendruck_Pdf, APrintThatCannotBeWrittenWholeIsReportedAndLeavesNoFile) {
+  QTemporaryDir ordner;
+  ASSERT_TRUE(ordner.isValid());
+  platform::WindowRegistry::instance().reset();
+  Karte = {};
+  const QString dokumente = ordner.filePath("Dokumente");
+  Pdfdrucker pdf(dokumente + "/Tumbolinkarte.pdf");
+  QMap<QString, QByteArray> fruehere;
+  for (const QString name : {"Tumbolinkarte.pdf", "Tumbolinkarte 2.pdf"}) {
+    DruckenBeispielkarte();
+    QFile f(dokumente + "/" + name);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
+    fruehere[name] = f.readAll();
+  }
+  constexpr rlim_t kGrenze = 8192;
+  ASSERT_GT(fruehere.first().size(), qsizetype(kGrenze)) << "a sheet needs more than the limit";
+  ASSERT_TRUE(QFile(ordner.filePath("Datei")).open(QIODevice::WriteOnly)) << "a file where a folder would go";
+
+  struct Fall {
+    const char* name;
+    QString gewaehlt;
+    rlim_t grenze;
+    bool schreibgeschuetzt;  // the prints' folder; root may write there all the same
+    QString grund;
+  };
+  const Fall faelle[] = {
+      {"a full disk", dokumente + "/Tumbolinkarte.pdf", kGrenze, false, "Auf dem Datenträger ist kein Platz mehr."},
+      {"a folder that cannot be made", ordner.filePath("Datei/Dokumente/Tumbolinkarte.pdf"), 0, false,
+       "Der Ordner »" + QDir::toNativeSeparators(ordner.filePath("Datei/Dokumente")) +
+           "« kann nicht angelegt werden."},
+      {"a folder that cannot be written", dokumente + "/Tumbolinkarte.pdf", 0, true,
+       "Der Ordner »" + QDir::toNativeSeparators(dokumente) + "« kann nicht beschrieben werden."},
+  };
+  const QFile::Permissions offen = QFile::permissions(dokumente);
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    if (f.schreibgeschuetzt && ::geteuid() == 0) continue;
+    const auto offenLassen = qScopeGuard([&] { QFile::setPermissions(dokumente, offen); });
+    if (f.schreibgeschuetzt) QFile::setPermissions(dokumente, QFile::ReadOwner | QFile::ExeOwner);
+    QProcess kind;
+    ASSERT_TRUE(kindprozess::Starten(kind, "drucken-mit-grenze", {f.gewaehlt, QString::number(f.grenze)}));
+    QStringList meldungen;
+    while (const std::optional<QByteArray> zeile = kindprozess::ZeileLesen(kind)) meldungen << QString::fromUtf8(*zeile);
+    ASSERT_TRUE(kind.state() == QProcess::NotRunning || kind.waitForFinished(30000));
+    EXPECT_EQ(kind.exitCode(), 0);
+    EXPECT_EQ(meldungen.join("\n").toStdString(),
+              ("482 Die Tumbolinkarte ist nicht gedruckt worden.|" + f.grund).toStdString());
+    QStringList dateien = QDir(dokumente).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    dateien.sort();
+    EXPECT_EQ(dateien.join(" | ").toStdString(), QStringList(fruehere.keys()).join(" | ").toStdString());
+    for (auto it = fruehere.cbegin(); it != fruehere.cend(); ++it) {
+      QFile alt(dokumente + "/" + it.key());
+      EXPECT_TRUE(alt.open(QIODevice::ReadOnly) && alt.readAll() == it.value()) << it.key().toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(ordner.filePath("Datei/Dokumente")));
+  }
+
+  const QList<platform::ModalRequest> gefragt = DruckenBeispielkarte();
+  ASSERT_FALSE(gefragt.isEmpty());
+  EXPECT_EQ(gefragt.last().details.value("nummer").toInt(), 483);
+  EXPECT_TRUE(gefragt.last().text.contains("»Tumbolinkarte 3.pdf«")) << gefragt.last().text.toStdString();
+  EXPECT_EQ(LesenPdf(dokumente + "/Tumbolinkarte 3.pdf").seiten, 1);
   platform::WindowRegistry::instance().reset();
 }

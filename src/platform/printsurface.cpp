@@ -4,16 +4,17 @@
 #include "platform/printer.h"
 #include "platform/vberror.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPen>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace platform {
@@ -188,16 +189,21 @@ PrintSurface& Printer() {
 // The program's printer.
 
 struct PrinterSurface::Impl {
+  explicit Impl(QPrinter& p) : printer(p) {}
   QPrinter& printer;
   QPainter painter;
-  QString gewaehlt;  // the PDF file name of the settings, while a document is open
-  QString datei;     // the file the open document goes into
+  // A print into a PDF file is drawn into memory and goes into its file
+  // whole when the document ends (writePrintFile).
+  QBuffer pdf;
+  std::unique_ptr<QPdfWriter> pdfWriter;
   bool inDatei() const { return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty(); }
+  // What the document is drawn on.
+  QPaintDevice& geraet() { return pdfWriter ? static_cast<QPaintDevice&>(*pdfWriter) : printer; }
   double px(double mm) const { return mm * printer.resolution() / 25.4; }
   QPointF px(const QPointF& mm) const { return QPointF(px(mm.x()), px(mm.y())); }
 };
 
-PrinterSurface::PrinterSurface(QPrinter& printer) : d_(new Impl{printer, {}, {}, {}}) {}
+PrinterSurface::PrinterSurface(QPrinter& printer) : d_(new Impl(printer)) {}
 
 PrinterSurface::~PrinterSurface() {
   if (d_->painter.isActive()) d_->painter.end();
@@ -215,18 +221,20 @@ bool PrinterSurface::beginDocument() {
   if (paperSize().isValid() && !paperSize().isEmpty())
     p.setPageSize(QPageSize(paperSize(), QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch));
   p.setPageOrientation(orientation() == OrientationLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-  d_->gewaehlt.clear();
-  d_->datei.clear();
   if (d_->inDatei()) {
-    // A PDF file goes into its folder, which a new user may not have yet,
-    // and never over an earlier print.
-    d_->gewaehlt = p.outputFileName();
-    QDir().mkpath(QFileInfo(d_->gewaehlt).absolutePath());
-    d_->datei = nextPrintFile(d_->gewaehlt);
-    p.setOutputFileName(d_->datei);
+    // The printer's paper, orientation and resolution, full page.
+    d_->pdf.setData(QByteArray());
+    d_->pdf.open(QIODevice::WriteOnly);
+    d_->pdfWriter = std::make_unique<QPdfWriter>(&d_->pdf);
+    d_->pdfWriter->setResolution(p.resolution());
+    d_->pdfWriter->setPageLayout(
+        QPageLayout(p.pageLayout().pageSize(), p.pageLayout().orientation(), QMarginsF(), QPageLayout::Millimeter));
+    d_->pdfWriter->setTitle(p.docName());
+    d_->pdfWriter->setCreator(p.creator());
   }
-  if (!d_->painter.begin(&p)) {
-    if (!d_->gewaehlt.isEmpty()) p.setOutputFileName(d_->gewaehlt);
+  if (!d_->painter.begin(&d_->geraet())) {
+    d_->pdfWriter.reset();
+    d_->pdf.close();
     return false;
   }
   d_->painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
@@ -235,9 +243,9 @@ bool PrinterSurface::beginDocument() {
 
 void PrinterSurface::drawText(const QPointF& topLeft, const QString& text) {
   QPainter& p = d_->painter;
-  p.setFont(QFont(font(), &d_->printer));
+  p.setFont(QFont(font(), &d_->geraet()));
   p.setPen(foreColor());
-  const QFontMetricsF fm(font(), &d_->printer);
+  const QFontMetricsF fm(font(), &d_->geraet());
   const QPointF ecke = d_->px(topLeft);
   p.drawText(QPointF(ecke.x(), ecke.y() + fm.ascent()), text);
 }
@@ -269,11 +277,18 @@ void PrinterSurface::drawPicture(const QPixmap& picture, const QPointF& topLeft,
 
 bool PrinterSurface::finishDocument() {
   const bool fertig = d_->painter.end();
-  if (!d_->gewaehlt.isEmpty()) {
-    d_->printer.setOutputFileName(d_->gewaehlt);
-    if (fertig) wrote(d_->datei);
+  if (!d_->pdfWriter) return fertig;
+  d_->pdfWriter.reset();
+  d_->pdf.close();
+  const QByteArray pdf = std::exchange(d_->pdf.buffer(), QByteArray());
+  if (!fertig) return false;
+  const PrintFileResult datei = writePrintFile(d_->printer.outputFileName(), pdf);
+  if (!datei.failure.isEmpty()) {
+    fail(datei.failure);
+    return false;
   }
-  return fertig;
+  wrote(datei.file);
+  return true;
 }
 
 const QPaintDevice* PrinterSurface::metricsDevice() const { return &d_->printer; }

@@ -182,8 +182,10 @@ PrintSurface& Printer();
 // on the QPrinter, its paper and orientation set as the document begins,
 // full page (coordinates from the paper's corner). A PDF file has no dots
 // of its own: a dot is then that of a common 600 dpi printer. A document
-// for a PDF file goes into the next free numbered file (nextPrintFile);
-// the printer's settings keep the file name chosen.
+// for a PDF file is drawn in memory and goes into the next free numbered
+// file, whole or not at all (writePrintFile); one that cannot be written
+// whole is a failure with its reason. The printer's settings keep the file
+// name chosen.
 class PrinterSurface : public PrintSurface {
  public:
   explicit PrinterSurface(QPrinter& printer);
