@@ -156,6 +156,15 @@ TEST(SicheresSchreiben, StraightQuotesBecomeGermanQuotes) {
       {"\"", "„"},
       {"„Stopp“ und “Los“", "„Stopp“ und “Los“"},                   // typographic quotes stay
       {"", ""},
+      // After other punctuation: opening where it opens a word, closing
+      // where it closes the quote opened before.
+      {"(ab)\"Stopp\"", "(ab)„Stopp“"},
+      {"Er rief:\"Stopp\"", "Er rief:„Stopp“"},
+      {"\"Ja\":\"Nein\"", "„Ja“:„Nein“"},
+      {"Er rief \"Halt!\"Dann", "Er rief „Halt!“Dann"},
+      {"\"(ja)\"nein", "„(ja)“nein"},
+      {"Er rief \"Halt!\"", "Er rief „Halt!“"},
+      {"Zitat:\" allein", "Zitat:“ allein"},  // no word after it
   };
   for (const auto& f : faelle)
     EXPECT_EQ(DeutscheAnfuehrungszeichen(QString::fromUtf8(f.text)), QString::fromUtf8(f.deutsch)) << f.text;

@@ -149,8 +149,10 @@ void SchreibenDateiSicher(const QString& pfad, const QByteArray& bytes, Verweis 
 
 // A text's straight double quotes as German quotes: an opening „ at the
 // text's start or after a space, a line break, an opening bracket or a
-// dash, a closing “ anywhere else ("Er rief "Stopp"!" gives „Stopp“).
-// The card file's code page has both.
+// dash, and after other punctuation where it opens a word ("(ab)"Stopp"",
+// "rief:"Stopp"") unless it closes the quote opened before; a closing “
+// anywhere else ("Er rief "Stopp"!" gives „Stopp“). The card file's code
+// page has both.
 QString DeutscheAnfuehrungszeichen(const QString& text);
 
 // The record as it goes into the card file and the export record: a double
