@@ -153,7 +153,9 @@ inline void Doppelklicken(QWidget* w, QPoint stelle = {}, const std::function<vo
   };
   klick(zeit);
   ASSERT_TRUE(EingabeAngekommen());
-  if (dazwischen) ASSERT_NO_FATAL_FAILURE(dazwischen(s.lokal));
+  if (dazwischen) {
+    ASSERT_NO_FATAL_FAILURE(dazwischen(s.lokal));
+  }
   klick(zeit + 100);
   ASSERT_TRUE(EingabeAngekommen());
 }
@@ -167,6 +169,14 @@ inline void Taste(QWidget* fenster, int taste, Qt::KeyboardModifiers mod = Qt::N
   using Q = QWindowSystemInterface;
   Q::handleKeyEvent<Q::AsynchronousDelivery>(fenster->windowHandle(), QEvent::KeyPress, taste, mod, text);
   Q::handleKeyEvent<Q::AsynchronousDelivery>(fenster->windowHandle(), QEvent::KeyRelease, taste, mod, text);
+}
+
+// Text typed into the window that has the focus, key by key, queued.
+inline void Tippen(QWidget* fenster, const QString& text) {
+  for (QChar c : text) {
+    const int taste = c == QLatin1Char(' ') ? int(Qt::Key_Space) : int(c.toUpper().unicode());
+    Taste(fenster, taste, Qt::NoModifier, QString(c));
+  }
 }
 
 // One notch of the wheel towards the user over the middle of `w`, queued.

@@ -335,7 +335,8 @@ QString Ablageordner(const QString& kartenordner, const QString& materialname) {
 }
 
 QString Namensvorschlag(const QString& nummer, const QString& titel) {
-  return KuerzenKartenname(SichererDateiname(nummer + QStringLiteral(" ") + titel));
+  return KuerzenKartenname(
+      SichererDateiname(DeutscheAnfuehrungszeichen(nummer) + QStringLiteral(" ") + DeutscheAnfuehrungszeichen(titel)));
 }
 
 bool IstAbgelehnterName(const QString& dateiname) {

@@ -71,8 +71,9 @@ void LadenMitDateinamen(platform::Integer intFenster, const QString& pfad, const
 // one of the material folders gives "M 00 Spiele ohne Namen".
 QString Ablageordner(const QString& kartenordner, const QString& materialname);
 
-// The file name proposed for a card: number, a blank and title, made fit to
-// stay in its folder.
+// The file name proposed for a card: number, a blank and title as the
+// card file writes them (straight quotes as „ and “, which the save
+// dialog would read as a list of names), made fit to stay in its folder.
 QString Namensvorschlag(const QString& nummer, const QString& titel);
 
 // Whether saving refuses the file name and asks for another one: no name,
