@@ -171,6 +171,14 @@ inline void Taste(QWidget* fenster, int taste, Qt::KeyboardModifiers mod = Qt::N
   Q::handleKeyEvent<Q::AsynchronousDelivery>(fenster->windowHandle(), QEvent::KeyRelease, taste, mod, text);
 }
 
+// Text typed into the window that has the focus, key by key, queued.
+inline void Tippen(QWidget* fenster, const QString& text) {
+  for (QChar c : text) {
+    const int taste = c == QLatin1Char(' ') ? int(Qt::Key_Space) : int(c.toUpper().unicode());
+    Taste(fenster, taste, Qt::NoModifier, QString(c));
+  }
+}
+
 // One notch of the wheel towards the user over the middle of `w`, queued.
 inline void Rad(QWidget* w) {
   Stelle s;

@@ -21,7 +21,9 @@
 
 // While it lives, acts on each window of class W as soon as it is shown:
 // the action is queued when the window shows and runs inside the window's
-// modal loop. A window the action leaves open is unloaded, as a failure.
+// modal loop. A window of the program (the notice, the question box) that
+// the action leaves open is unloaded, as a failure; Qt's dialogs, which an
+// action answers by queued input, close when that input arrives.
 template <class W>
 class BeimZeigen : public QObject {
  public:
@@ -45,9 +47,11 @@ class BeimZeigen : public QObject {
               if (!QTest::qWaitForWindowActive(fenster)) ADD_FAILURE() << "the window did not become active";
               if (!fenster) return;
               tun_(*fenster);
-              if (fenster && !fenster->istEntladen()) {
-                ADD_FAILURE() << "the window was left open";
-                fenster->entladen();
+              if constexpr (requires(W& w) { w.istEntladen(); }) {
+                if (fenster && !fenster->istEntladen()) {
+                  ADD_FAILURE() << "the window was left open";
+                  fenster->entladen();
+                }
               }
             },
             Qt::QueuedConnection);

@@ -28,6 +28,7 @@
 using dateitest::kZeitungsstaffel;
 using fenstersystem::Klicken;
 using fenstersystem::Taste;
+using fenstersystem::Tippen;
 using platform::FormIfLoaded;
 using platform::ScriptedAnswers;
 using platform::VbComboBox;
@@ -35,14 +36,6 @@ using platform::VbComboBox;
 namespace {
 
 const QString kKorkenangeln = QStringLiteral("M 07 Korken/M 07-01 Korkenangeln.tmb");
-
-// Text typed into the window that has the focus, key by key.
-void Tippen(QWidget* fenster, const QString& text) {
-  for (QChar c : text) {
-    const int taste = c == QLatin1Char(' ') ? int(Qt::Key_Space) : int(c.toUpper().unicode());
-    Taste(fenster, taste, Qt::NoModifier, QString(c));
-  }
-}
 
 struct Benutzereingabe : Blattfixture {
   void SetUp() override {

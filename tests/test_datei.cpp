@@ -44,6 +44,43 @@ TEST(Dateiablage, FolderAndProposedNameStayInTheMaterialFolder) {
   EXPECT_FALSE(Namensvorschlag("../M 03-11", "x").contains(".."));
 }
 
+// The proposed name holds the number and the title as the card file and
+// its export record write them: a straight quote, which the save dialog
+// reads as the start of a list of names, as „ or “; a folder separator as
+// "-". The game lists, which name a card by number and title as the
+// export record holds them, find it under that name.
+TEST(Dateiablage, TheProposedNameIsNumberAndTitleAsTheCardFileHoldsThem) {
+  const struct {
+    const char* nummer;
+    const char* titel;
+    const char* vorschlag;
+  } faelle[] = {
+      {"M 03-11", "Blinde Kuh", "M 03-11 Blinde Kuh"},
+      {"M 13-02", "Der \"Stopp\" Lauf", "M 13-02 Der „Stopp“ Lauf"},
+      {"M 13-02", "Das \"Stuhl/Tisch\" Spiel", "M 13-02 Das „Stuhl-Tisch“ Spiel"},
+      {"M 13-02", "\"Stopp\"", "M 13-02 „Stopp“"},
+      {"M 13-02", "Er rief:\"Stopp\"", "M 13-02 Er rief:„Stopp“"},
+      {"M 13-02", "Rohr 3\"", "M 13-02 Rohr 3“"},
+      {"M 13-02", "„Stopp“ und “Los“", "M 13-02 „Stopp“ und “Los“"},  // typographic quotes stay
+      {"M 13-02", "Rein/Raus", "M 13-02 Rein-Raus"},
+      {"M 13-02", "Spiel ohne Namen", "M 13-02 Spiel ohne Namen"},  // refused after the dialog, as always
+  };
+  for (const auto& f : faelle) {
+    const QString nummer = QString::fromUtf8(f.nummer), titel = QString::fromUtf8(f.titel);
+    const QString vorschlag = Namensvorschlag(nummer, titel);
+    EXPECT_EQ(vorschlag, QString::fromUtf8(f.vorschlag)) << f.titel;
+    const Karteikartensatz geschrieben = [&] {
+      Karteikartensatz s;
+      s.strSpielnummer = nummer;
+      s.strTitel = titel;
+      return OhneAnfuehrungszeichen(s);
+    }();
+    EXPECT_EQ(DateiAusListeneintrag(geschrieben.strSpielnummer + " : " + geschrieben.strTitel, "/k").pfad,
+              "/k/" + Materialordner()[nummer.mid(2, 2).toInt()] + '/' + vorschlag + ".tmb")
+        << f.titel;
+  }
+}
+
 TEST(Dateiablage, RefusedNames) {
   const struct {
     const char* name;
@@ -156,6 +193,15 @@ TEST(SicheresSchreiben, StraightQuotesBecomeGermanQuotes) {
       {"\"", "„"},
       {"„Stopp“ und “Los“", "„Stopp“ und “Los“"},                   // typographic quotes stay
       {"", ""},
+      // After other punctuation: opening where it opens a word, closing
+      // where it closes the quote opened before.
+      {"(ab)\"Stopp\"", "(ab)„Stopp“"},
+      {"Er rief:\"Stopp\"", "Er rief:„Stopp“"},
+      {"\"Ja\":\"Nein\"", "„Ja“:„Nein“"},
+      {"Er rief \"Halt!\"Dann", "Er rief „Halt!“Dann"},
+      {"\"(ja)\"nein", "„(ja)“nein"},
+      {"Er rief \"Halt!\"", "Er rief „Halt!“"},
+      {"Zitat:\" allein", "Zitat:“ allein"},  // no word after it
   };
   for (const auto& f : faelle)
     EXPECT_EQ(DeutscheAnfuehrungszeichen(QString::fromUtf8(f.text)), QString::fromUtf8(f.deutsch)) << f.text;
@@ -216,6 +262,30 @@ TEST_F(Speichern, SaveAsWritesTheCardAndItsExportRecordIntoTheChosenFolder) {
   erwartet << "Zeitungsrennen.tmb" << "ZEITUNGSRENNEN.TXT";
   erwartet.sort();
   EXPECT_EQ(Dateien(ordner).keys(), erwartet);
+}
+
+// A new card whose title holds straight quotes: save-as proposes its
+// number and title with German quotes, and the card and its export record
+// are saved under that name.
+TEST_F(Speichern, ANewCardWithQuotesInItsTitleIsSavedUnderItsNumberAndTitle) {
+  Befehl("neu");
+  auto* designer = platform::FormIfLoaded<frmKarteikarte>();
+  ASSERT_NE(designer, nullptr);
+  designer->txtTitel->setText(QStringLiteral("Der \"Stopp\" Lauf"));
+  const QString ordner = karten("M 00 Spiele ohne Namen");
+  const QString name = QString::fromUtf8("M 00-00 Der „Stopp“ Lauf");
+  ScriptedAnswers antworten;
+  antworten.then(ordner + '/' + name).then(6).then(QVariant());  // the name; fields missing: Ja; "Dateiname ="
+  Befehl("speichernunter");
+
+  const QStringList gefragt = Gefragt(antworten);
+  ASSERT_EQ(gefragt.size(), 3) << gefragt.join(" | ").toStdString();
+  EXPECT_EQ(antworten.asked()[0].details.value("fileName").toString(), name);
+  const QString karte = ordner + '/' + name + ".tmb";
+  EXPECT_EQ(Dateien(ordner).keys(), (QStringList{QString::fromUtf8("M 00-00 DER „STOPP“ LAUF.TXT"), name + ".tmb"}));
+  EXPECT_EQ(Gelesen(Inhalt(karte)).strTitel, QString::fromUtf8("Der „Stopp“ Lauf"));
+  EXPECT_EQ(strDateiname, karte);
+  EXPECT_TRUE(designer->windowTitle().endsWith("(" + name + ".tmb)")) << designer->windowTitle().toStdString();
 }
 
 // The README's commands for adding a saved card to the game database: the

@@ -316,3 +316,31 @@ TEST_F(Kartenfenstereigentum, ASaveThatWritesNothingKeepsTheChangedCardWhereItIs
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 }
+
+// "Fenster alle schließen" asks under its own name only while it closes:
+// when the designer stays, its close box and Datei > Schließen ask as
+// "Tumbolin schließen" again.
+TEST_F(Kartenfenstereigentum, AfterACloseOfAllWindowsThatSavedNothingTheDesignerClosesUnderItsOwnName) {
+  frmKarteikarte& d = GeaenderterDesigner();
+  d.txtSpielregel->setText(QString());  // a field missing: saving asks first
+  const struct {
+    const char* was;
+    std::function<void()> tun;
+    const char* titel;
+  } schritte[] = {
+      {"Fenster alle schließen", [this] { mdi->mnuFenster_Click(8); }, "Fenster alle schließen"},
+      {"the designer's close box", [&d] { Fensterrahmen(&d)->close(); }, "Tumbolin schließen"},
+      {"Fenster alle schließen", [this] { mdi->mnuFenster_Click(8); }, "Fenster alle schließen"},
+      {"Datei > Schließen", [this] { mdi->mnuDatei_Click(4); }, "Tumbolin schließen"},
+  };
+  for (const auto& schritt : schritte) {
+    SCOPED_TRACE(schritt.was);
+    const int ab = antworten.asked().size();
+    antworten.then(AntwortJa).then(AntwortNein);  // save first: Ja; save with a field missing: Nein
+    schritt.tun();
+    EXPECT_EQ(Fragen(ab), QStringList({schritt.titel, " Tumbolinkarte speichern"}));
+    ASSERT_EQ(FormIfLoaded<frmKarteikarte>(), &d) << "the designer stays open";
+  }
+  d.SchliessenOhneFrage();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}

@@ -335,7 +335,8 @@ QString Ablageordner(const QString& kartenordner, const QString& materialname) {
 }
 
 QString Namensvorschlag(const QString& nummer, const QString& titel) {
-  return KuerzenKartenname(SichererDateiname(nummer + QStringLiteral(" ") + titel));
+  return KuerzenKartenname(
+      SichererDateiname(DeutscheAnfuehrungszeichen(nummer) + QStringLiteral(" ") + DeutscheAnfuehrungszeichen(titel)));
 }
 
 bool IstAbgelehnterName(const QString& dateiname) {
@@ -625,10 +626,18 @@ void SchreibenDateiSicher(const QString& pfad, const QByteArray& bytes, Verweis 
 QString DeutscheAnfuehrungszeichen(const QString& text) {
   static const QString kDavorOeffnend = QStringLiteral("([{-\u2013\u2014");
   QString t = text;
+  bool offen = false;  // the last quote set here opened
   for (qsizetype i = 0; i < t.size(); ++i) {
     if (t[i] != QLatin1Char('"')) continue;
-    const bool oeffnend = i == 0 || t[i - 1].isSpace() || kDavorOeffnend.contains(t[i - 1]);
+    const QChar davor = i > 0 ? t[i - 1] : QChar();
+    const QChar danach = i + 1 < t.size() ? t[i + 1] : QChar();
+    bool oeffnend = false;
+    if (i == 0 || davor.isSpace() || kDavorOeffnend.contains(davor))
+      oeffnend = true;
+    else if (davor.isPunct())  // "(ab)"Stopp"", "rief:"Stopp""
+      oeffnend = !offen && danach.isLetterOrNumber();
     t[i] = oeffnend ? QChar(0x201E) : QChar(0x201C);
+    offen = oeffnend;
   }
   return t;
 }

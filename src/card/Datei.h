@@ -71,8 +71,9 @@ void LadenMitDateinamen(platform::Integer intFenster, const QString& pfad, const
 // one of the material folders gives "M 00 Spiele ohne Namen".
 QString Ablageordner(const QString& kartenordner, const QString& materialname);
 
-// The file name proposed for a card: number, a blank and title, made fit to
-// stay in its folder.
+// The file name proposed for a card: number, a blank and title as the
+// card file writes them (straight quotes as „ and “, which the save
+// dialog would read as a list of names), made fit to stay in its folder.
 QString Namensvorschlag(const QString& nummer, const QString& titel);
 
 // Whether saving refuses the file name and asks for another one: no name,
@@ -149,8 +150,10 @@ void SchreibenDateiSicher(const QString& pfad, const QByteArray& bytes, Verweis 
 
 // A text's straight double quotes as German quotes: an opening „ at the
 // text's start or after a space, a line break, an opening bracket or a
-// dash, a closing “ anywhere else ("Er rief "Stopp"!" gives „Stopp“).
-// The card file's code page has both.
+// dash, and after other punctuation where it opens a word ("(ab)"Stopp"",
+// "rief:"Stopp"") unless it closes the quote opened before; a closing “
+// anywhere else ("Er rief "Stopp"!" gives „Stopp“). The card file's code
+// page has both.
 QString DeutscheAnfuehrungszeichen(const QString& text);
 
 // The record as it goes into the card file and the export record: a double

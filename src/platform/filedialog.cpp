@@ -3,14 +3,17 @@
 #include "platform/modal.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTreeView>
 
@@ -50,42 +53,79 @@ void einrichten(QFileDialog& dialog, const QString& title, const QString& startF
 }
 
 // The save dialog: a folder must exist, and a file that the completed name
-// would replace is confirmed first.
+// would replace is confirmed first. The name is the one in the name box:
+// Qt reads a quote there as the start of a list of names ("a" "b"), so
+// that `Der "Stopp" Lauf` would save as "Stopp"; a save takes one name,
+// and a quote is part of it.
 class Speicherdialog : public QFileDialog {
  public:
   Speicherdialog(QWidget* parent, std::function<QString(const QString&)> vervollstaendigen)
       : QFileDialog(parent), vervollstaendigen_(std::move(vervollstaendigen)) {
+    setOption(QFileDialog::DontUseNativeDialog, true);
     setAcceptMode(QFileDialog::AcceptSave);
     setFileMode(QFileDialog::AnyFile);
     setOption(QFileDialog::DontConfirmOverwrite, true);
+    namensfeld_ = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    // Qt disables the save button for a name whose quoted parts are
+    // empty (`Rohr 3"`); such a name is saved as any other.
+    if (namensfeld_) connect(namensfeld_, &QLineEdit::textChanged, this, &Speicherdialog::freigeben);
+    connect(this, &QFileDialog::currentChanged, this, &Speicherdialog::freigeben);
+  }
+
+  // The file chosen, with its folder: the name box whole where it holds a
+  // quote, else as Qt reads it.
+  QString gewaehlteDatei() const {
+    if (!gewaehlt_.isEmpty()) return gewaehlt_;
+    const QStringList dateien = selectedFiles();
+    return dateien.isEmpty() ? QString() : dateien.first();
   }
 
   void accept() override {
-    const QStringList dateien = selectedFiles();
-    if (!dateien.isEmpty() && !dateien.first().isEmpty()) {
-      const QFileInfo getippt(dateien.first());
-      if (!getippt.isDir()) {
-        const QString name = vervollstaendigen_ ? vervollstaendigen_(dateien.first()) : dateien.first();
-        const QFileInfo ziel(name);
-        if (!ziel.absoluteDir().exists()) {
-          QMessageBox::warning(this, windowTitle(),
-                               QStringLiteral("Den Ordner\n%1\ngibt es nicht.").arg(QDir::toNativeSeparators(ziel.absolutePath())));
-          return;
-        }
-        if (ziel.exists()) {
-          const auto antwort = QMessageBox::question(
-              this, windowTitle(),
-              QStringLiteral("%1 ist bereits vorhanden.\nMöchtest du sie ersetzen?").arg(ziel.fileName()),
-              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-          if (antwort != QMessageBox::Yes) return;
-        }
-      }
+    const QString name = namensfeld_ ? namensfeld_->text() : QString();
+    if (!name.contains(QLatin1Char('"'))) {
+      const QStringList dateien = selectedFiles();
+      if (!dateien.isEmpty() && !dateien.first().isEmpty() && !QFileInfo(dateien.first()).isDir() &&
+          !bestaetigt(dateien.first()))
+        return;
+      QFileDialog::accept();
+      return;
     }
-    QFileDialog::accept();
+    const QString datei = QDir(directory().absolutePath()).absoluteFilePath(name);
+    if (QFileInfo(datei).isDir()) {
+      setDirectory(datei);
+      namensfeld_->clear();
+      return;
+    }
+    if (!bestaetigt(datei)) return;
+    gewaehlt_ = datei;
+    QDialog::accept();
   }
 
  private:
+  // Whether the file may be saved: its folder exists, and a file that
+  // the completed name would replace is confirmed.
+  bool bestaetigt(const QString& datei) {
+    const QFileInfo ziel(vervollstaendigen_ ? vervollstaendigen_(datei) : datei);
+    if (!ziel.absoluteDir().exists()) {
+      QMessageBox::warning(this, windowTitle(),
+                           QStringLiteral("Den Ordner\n%1\ngibt es nicht.").arg(QDir::toNativeSeparators(ziel.absolutePath())));
+      return false;
+    }
+    if (!ziel.exists()) return true;
+    return QMessageBox::question(this, windowTitle(),
+                                 QStringLiteral("%1 ist bereits vorhanden.\nMöchtest du sie ersetzen?").arg(ziel.fileName()),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+  }
+
+  void freigeben() {
+    if (!namensfeld_ || !namensfeld_->text().contains(QLatin1Char('"'))) return;
+    auto* knoepfe = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    if (QPushButton* knopf = knoepfe ? knoepfe->button(QDialogButtonBox::Save) : nullptr) knopf->setEnabled(true);
+  }
+
   std::function<QString(const QString&)> vervollstaendigen_;
+  QLineEdit* namensfeld_ = nullptr;
+  QString gewaehlt_;
 };
 
 }  // namespace
@@ -152,8 +192,7 @@ QString SaveFileName(const QString& title, const QString& startFolder, const QSt
   einrichten(dialog, title, startFolder, filter, filterIndex);
   if (!fileName.isEmpty()) dialog.selectFile(fileName);
   if (dialog.exec() != QDialog::Accepted) return QString();
-  const QStringList dateien = dialog.selectedFiles();
-  return dateien.isEmpty() ? QString() : dateien.first();
+  return dialog.gewaehlteDatei();
 }
 
 }  // namespace platform

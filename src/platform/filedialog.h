@@ -40,7 +40,8 @@ QString OpenFileName(const QString& title, const QString& startFolder, const QSt
 // that exists, and asks before an existing file is replaced. `completeName`
 // turns the name as typed into the name that will be written (an extension
 // added); the overwrite question is asked about that name. Returns the name
-// as typed (with its folder), "" when cancelled.
+// as typed (with its folder), "" when cancelled; a typed name is one name,
+// straight quotes in it included.
 QString SaveFileName(const QString& title, const QString& startFolder, const QString& filter,
                      const QString& fileName, int filterIndex = 1,
                      const std::function<QString(const QString&)>& completeName = {});
