@@ -44,6 +44,13 @@ class SoundDevice {
   virtual bool end(int ms) = 0;
 };
 
+// The sound server (PulseAudio, or PipeWire in its place) keeps a volume
+// and an output for each program it knows, under the program's id, else
+// its name: the module gives both with each connection, the same in every
+// run.
+inline constexpr char kSoundServerId[] = "de.tumbolin.designer";
+inline constexpr char kSoundServerName[] = "Tumbolin-Designer";
+
 // The module's file in the program folder.
 QString soundModulePath();
 

@@ -246,10 +246,17 @@ class Player {
     return usable && !samples_.empty();
   }
 
-  // The connection: libpulse gives it the program's id and name from the
-  // environment (PULSE_PROP, PULSE_PROP_OVERRIDE).
+  // The connection, by the program's id and name whatever the user's
+  // environment holds: libpulse adds the user's properties (PULSE_PROP,
+  // PULSE_PROP_<key>) beside them, lets PULSE_PROP_OVERRIDE replace them,
+  // and drops a variable whole that it cannot read (a byte that is no
+  // UTF-8).
   void connect() {
-    context_ = pa_context_new(api_, nullptr);
+    pa_proplist* properties = pa_proplist_new();
+    pa_proplist_sets(properties, PA_PROP_APPLICATION_ID, platform::kSoundServerId);
+    pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, platform::kSoundServerName);
+    context_ = pa_context_new_with_proplist(api_, nullptr, properties);
+    pa_proplist_free(properties);
     if (!context_) return fail();
     pa_context_set_state_callback(context_, &Player::onContextState, this);
     // Where it fails at once, onContextState() has let it go already.
