@@ -1,6 +1,7 @@
 #include "kindprozess.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QMap>
 #include <QString>
 
@@ -59,6 +60,15 @@ std::optional<QByteArray> ZeileLesen(QProcess& prozess, QDeadlineTimer frist) {
     }
   }
   return prozess.readLine().chopped(1);
+}
+
+QByteArray FuerDieShell(QByteArray text) { return '\'' + text.replace('\'', "'\\''") + '\''; }
+
+bool Skript(const QString& pfad, const QByteArray& zeilen) {
+  QFile skript(pfad);
+  if (!skript.open(QIODevice::WriteOnly) || skript.write("#!/bin/sh\n" + zeilen) < 0) return false;
+  skript.close();
+  return skript.setPermissions(skript.permissions() | QFile::ExeOwner);
 }
 
 void Melden(const QByteArray& zeile) {

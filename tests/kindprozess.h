@@ -40,6 +40,13 @@ bool Starten(QProcess& prozess, const char* name, const QStringList& argumente,
 // line came.
 std::optional<QByteArray> ZeileLesen(QProcess& prozess, QDeadlineTimer frist = QDeadlineTimer(30000));
 
+// For a child given bytes that are no text in its environment or
+// arguments (QProcess takes them as text, in UTF-8): a word for the shell
+// that stands for `text` exactly, and a shell script written to `pfad`,
+// executable; false where it could not be written.
+QByteArray FuerDieShell(QByteArray text);
+bool Skript(const QString& pfad, const QByteArray& zeilen);
+
 // Tells the parent a line (written at once, unbuffered), from the child.
 // A child whose parent is gone ends here.
 void Melden(const QByteArray& zeile);

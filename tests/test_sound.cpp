@@ -3,7 +3,6 @@
 #include "platform/desktop.h"
 #include "platform/modal.h"
 #include "platform/paths.h"
-#include "platform/programstart.h"
 #include "platform/sound.h"
 #include "platform/sounddevice.h"
 #include "shared/Variablen.h"
@@ -20,6 +19,9 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
 
 using platform::RecordingSound;
 
@@ -207,24 +209,25 @@ namespace {
 // sound server.
 class SoundDevice : public tonserver::MitTonserver {};
 
-// PULSE_PROP and PULSE_PROP_OVERRIDE as the tests compare them.
-std::string Text(const platform::SoundServerProperties& p) {
+// The user's properties for the sound server: PULSE_PROP and
+// PULSE_PROP_OVERRIDE, each set (empty included) or not, any bytes.
+struct Eigenschaften {
+  std::optional<QByteArray> prop, propOverride;
+};
+
+// As the tests compare them.
+std::string Text(const Eigenschaften& e) {
   const auto text = [](const std::optional<QByteArray>& w) { return w ? '"' + w->toStdString() + '"' : "unset"; };
-  return "PULSE_PROP " + text(p.prop) + ", PULSE_PROP_OVERRIDE " + text(p.propOverride);
+  return "PULSE_PROP " + text(e.prop) + ", PULSE_PROP_OVERRIDE " + text(e.propOverride);
 }
 
-// The environment for a child with the user's properties given.
-QProcessEnvironment MitEigenschaften(const platform::SoundServerProperties& p) {
-  QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-  const auto setzen = [&umgebung](const QString& name, const std::optional<QByteArray>& w) {
-    if (w)
-      umgebung.insert(name, QString::fromUtf8(*w));
-    else
-      umgebung.remove(name);
+// Those in the environment now.
+Eigenschaften InDerUmgebung() {
+  const auto wert = [](const char* name) -> std::optional<QByteArray> {
+    if (!qEnvironmentVariableIsSet(name)) return std::nullopt;
+    return qgetenv(name);
   };
-  setzen("PULSE_PROP", p.prop);
-  setzen("PULSE_PROP_OVERRIDE", p.propOverride);
-  return umgebung;
+  return {wert("PULSE_PROP"), wert("PULSE_PROP_OVERRIDE")};
 }
 
 // A stand-in for the desktop's opener (xdg-open), first on the PATH of the
@@ -248,16 +251,16 @@ printf '%s PULSE_PROP %s, PULSE_PROP_OVERRIDE %s\n' "$1" "$a" "$b" >> ')" +
   }
   // The lines noted, sorted, once there are `anzahl`; else those there are
   // when the limit has passed.
-  QStringList Zeilen(int anzahl) const {
-    QStringList zeilen;
+  QByteArrayList Zeilen(int anzahl) const {
+    QByteArrayList zeilen;
     const auto lesen = [&] {
       QFile f(bericht());
-      zeilen = f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts)
-                                           : QStringList();
+      zeilen = f.open(QIODevice::ReadOnly) ? f.readAll().split('\n') : QByteArrayList();
+      zeilen.removeAll(QByteArray());
       return zeilen.size() >= anzahl;
     };
     static_cast<void>(QTest::qWaitFor(lesen, 10000));
-    zeilen.sort();
+    std::sort(zeilen.begin(), zeilen.end());
     return zeilen;
   }
 
@@ -266,20 +269,29 @@ printf '%s PULSE_PROP %s, PULSE_PROP_OVERRIDE %s\n' "$1" "$a" "$b" >> ')" +
   QTemporaryDir ordner_;
 };
 
-// Whether the sound played last was heard: "played", else why not.
-QByteArray Gehoert() {
-  if (!platform::soundDevice()) return "no audio module " + platform::soundModulePath().toUtf8();
-  const platform::SoundDevice::State zustand = platform::soundDevice()->state();
-  return zustand == platform::SoundDevice::State::Playing || zustand == platform::SoundDevice::State::Ended
-             ? "played"
-             : "not played";
+// Starts the child's work `arbeit` with the environment `umgebung` and the
+// user's properties in it byte for byte (QProcess takes a variable's value
+// as text, in UTF-8): through a script in `ordner` that sets them.
+bool StartenMit(QProcess& kind, const QTemporaryDir& ordner, const QProcessEnvironment& umgebung,
+                const Eigenschaften& e, const char* arbeit) {
+  QByteArray befehl = "exec env -u PULSE_PROP -u PULSE_PROP_OVERRIDE";
+  if (e.prop) befehl += ' ' + kindprozess::FuerDieShell("PULSE_PROP=" + *e.prop);
+  if (e.propOverride) befehl += ' ' + kindprozess::FuerDieShell("PULSE_PROP_OVERRIDE=" + *e.propOverride);
+  const QString skript = ordner.filePath("start");
+  if (!kindprozess::Skript(skript, befehl + " \"$@\"\n")) return false;
+  kind.setProcessEnvironment(umgebung);
+  kind.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  kind.start(skript, kindprozess::Befehl(arbeit, {}));
+  return kind.waitForStarted(30000);
 }
 
-// Plays a sound as the program does and exits, with the sound effects
-// ended as the program's main() ends them.
+// Plays a sound as the program does, says whether it was heard and
+// whether the sound effects ended within their limit, and exits, with the
+// sound effects ended as the program's main() ends them.
 const bool kKlangSpielen = kindprozess::Registrieren("klang-spielen", [](const QStringList&) -> int {
   platform::sndPlaySound(platform::programFolder() + "/Sound/click.wav", platform::SND_SYNC);
-  kindprozess::Melden(Gehoert());
+  kindprozess::Melden(tonserver::Gehoert());
+  kindprozess::Melden(platform::endSoundEffects() ? "ended" : "not ended within the limit");
   return 0;
 });
 
@@ -288,143 +300,101 @@ const bool kKlangSpielen = kindprozess::Registrieren("klang-spielen", [](const Q
 // sounds, and says whether the last sound was heard; then holds its
 // connections to the sound server until the parent says.
 const bool kKlangUmgebung = kindprozess::Registrieren("klang-umgebung", [](const QStringList&) -> int {
-  kindprozess::Melden(QByteArray::fromStdString(Text(platform::soundServerProperties())));
+  kindprozess::Melden(QByteArray::fromStdString(Text(InDerUmgebung())));
   const QString klang = platform::programFolder() + "/Sound/click.wav";
   platform::ShellExecuteOpen("mailto:1-before@example.org");
   platform::sndPlaySound(klang, platform::SND_ASYNC);
   platform::ShellExecuteOpen("mailto:2-during@example.org");
   platform::sndPlaySound(klang, platform::SND_SYNC);
   platform::ShellExecuteOpen("mailto:3-after@example.org");
-  kindprozess::Melden(Gehoert());
+  kindprozess::Melden(tonserver::Gehoert());
   kindprozess::WartenAufEltern();
   return 0;
 });
 
 }  // namespace
 
+// The program's sounds play, and at its end the sound effects end within
+// their limit.
 TEST_F(SoundDevice, ProgramThatPlaysASoundExitsCleanly) {
   QProcess kind;
   ASSERT_TRUE(kindprozess::Starten(kind, "klang-spielen", {}));
   EXPECT_EQ(kindprozess::ZeileLesen(kind).value_or("(nothing)").toStdString(), "played");
+  EXPECT_EQ(kindprozess::ZeileLesen(kind).value_or("(nothing)").toStdString(), "ended");
   ASSERT_TRUE(kind.waitForFinished(30000));
   EXPECT_EQ(kind.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(kind.exitCode(), 0);
 }
 
-// The program's id goes in front of the user's PULSE_PROP, its name in
-// front of the user's PULSE_PROP_OVERRIDE, where libpulse lets the user's
-// have the last word; a variable set but empty counts as nothing.
-TEST(SoundServer, TheProgramsIdAndNameGoInFrontOfTheUsersProperties) {
-  const struct {
-    platform::SoundServerProperties users, program;
-  } faelle[] = {
-      {{}, {"application.id=de.tumbolin.designer", "application.name=Tumbolin-Designer"}},
-      {{"", ""}, {"application.id=de.tumbolin.designer", "application.name=Tumbolin-Designer"}},
-      {{"media.role=event application.id=meins", "application.name=Meins"},
-       {"application.id=de.tumbolin.designer media.role=event application.id=meins",
-        "application.name=Tumbolin-Designer application.name=Meins"}},
-  };
-  for (const auto& f : faelle)
-    EXPECT_EQ(Text(platform::programSoundServerProperties(f.users)), Text(f.program)) << Text(f.users);
-}
-
+// Whatever the user's properties hold, every connection that the
+// program's sounds open to the sound server goes by the program's id and
+// name, and carries those of the user's that libpulse can read (it drops
+// a variable with a byte that is no UTF-8 whole); the user's
+// PULSE_PROP_OVERRIDE holds over the program's own. The server keeps the
+// volume of the program's sounds by its id, or by the role the user gives.
 // A program that the program starts (here through its desktop opener) has
 // the user's properties exactly, whenever it starts: before the first
-// sound, while it starts and after it; the program has its own the whole
-// time.
-TEST_F(SoundDevice, AProgramItStartsHasTheUsersSoundServerProperties) {
-  const platform::SoundServerProperties faelle[] = {
-      {},
-      {"", ""},
-      {"application.version=7", "application.icon_name=meins"},
-  };
-  for (const auto& users : faelle) {
-    SCOPED_TRACE(Text(users));
-    const Oeffner oeffner;
-    QProcessEnvironment umgebung = MitEigenschaften(users);
-    oeffner.einsetzen(umgebung);
-    QProcess kind;
-    kind.setProcessEnvironment(umgebung);
-    ASSERT_TRUE(kindprozess::Starten(kind, "klang-umgebung", {}));
-    EXPECT_EQ(kindprozess::ZeileLesen(kind).value_or("(nothing)").toStdString(),
-              Text(platform::programSoundServerProperties(users)));
-    EXPECT_EQ(kindprozess::ZeileLesen(kind).value_or("(nothing)").toStdString(), "played");
-    const QString gegeben = QString::fromStdString(Text(users));
-    EXPECT_EQ(oeffner.Zeilen(3).join('\n').toStdString(), QStringList({"mailto:1-before@example.org " + gegeben,
-                                                                        "mailto:2-during@example.org " + gegeben,
-                                                                        "mailto:3-after@example.org " + gegeben})
-                                                              .join('\n')
-                                                              .toStdString());
-    kind.write("\n");
-    kind.closeWriteChannel();
-    EXPECT_TRUE(kind.waitForFinished(30000));
-  }
-}
-
-namespace {
-
-// The properties of the sound server's clients that the process opened,
-// one map a client, from pactl's list.
-QList<QMap<QString, QString>> Klienten(qint64 prozess, QString& fehler) {
-  QProcess pactl;
-  QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-  umgebung.insert("LC_ALL", "C");
-  pactl.setProcessEnvironment(umgebung);
-  pactl.setProcessChannelMode(QProcess::MergedChannels);
-  pactl.start("pactl", {"list", "clients"});
-  if (!pactl.waitForFinished(30000) || pactl.exitCode() != 0) {
-    fehler = "pactl: " + QString::fromLocal8Bit(pactl.readAll());
-    return {};
-  }
-  static const QRegularExpression eigenschaft(R"re(^\s*(\S+) = "(.*)"$)re");
-  QList<QMap<QString, QString>> alle;
-  for (const QString& zeile : QString::fromLocal8Bit(pactl.readAll()).split('\n')) {
-    if (zeile.startsWith("Client #")) alle.append(QMap<QString, QString>());
-    const QRegularExpressionMatch m = eigenschaft.match(zeile);
-    if (m.hasMatch() && !alle.isEmpty()) alle.last().insert(m.captured(1), m.captured(2));
-  }
-  QList<QMap<QString, QString>> eigene;
-  for (const auto& k : alle)
-    if (k.value("application.process.id") == QString::number(prozess)) eigene << k;
-  return eigene;
-}
-
-}  // namespace
-
-// Every connection that a program's sounds open to the sound server goes
-// by the program's id and name and carries the user's own properties; the
-// server keeps the volume of its sounds by its id.
-TEST_F(SoundDevice, TheSoundServerKnowsTheProgramByItsIdAndName) {
+// sound, while it starts and after it; and so has the program.
+TEST_F(SoundDevice, TheServerKnowsTheProgramByItsIdAndAProgramItStartsHasTheUsersProperties) {
   if (QStandardPaths::findExecutable("pactl").isEmpty())
     GTEST_SKIP() << "no pactl here to ask the sound server (Debian package pulseaudio-utils)";
-  const Oeffner oeffner;
-  QProcessEnvironment umgebung = MitEigenschaften({"application.version=7", std::nullopt});
-  oeffner.einsetzen(umgebung);
-  QProcess kind;
-  kind.setProcessEnvironment(umgebung);
-  ASSERT_TRUE(kindprozess::Starten(kind, "klang-umgebung", {}));
-  EXPECT_TRUE(kindprozess::ZeileLesen(kind).has_value());
-  EXPECT_EQ(kindprozess::ZeileLesen(kind).value_or("(nothing)").toStdString(), "played");
+  using Werte = QMap<QString, QString>;
+  const Werte programm = {{"application.id", platform::kSoundServerId},
+                          {"application.name", platform::kSoundServerName}};
+  const auto mit = [&programm](const Werte& mehr) {
+    Werte werte = programm;
+    werte.insert(mehr);
+    return werte;
+  };
+  const struct {
+    Eigenschaften users;
+    Werte beimServer;
+  } faelle[] = {
+      {{}, programm},
+      {{"", ""}, programm},
+      {{"media.role=event application.version=7", std::nullopt},
+       mit({{"media.role", "event"}, {"application.version", "7"}})},
+      {{"application.id=meins application.name=Meins", "application.icon_name=meins"},
+       mit({{"application.icon_name", "meins"}})},
+      {{"media.role=event application.icon_name=kl\xE4nge", "application.version=\xE4"}, programm},
+      {{std::nullopt, "application.name=Meins"}, mit({{"application.name", "Meins"}})},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(Text(f.users));
+    const Oeffner oeffner;
+    const QTemporaryDir ordner;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    oeffner.einsetzen(umgebung);
+    QProcess kind;
+    ASSERT_TRUE(StartenMit(kind, ordner, umgebung, f.users, "klang-umgebung"));
+    EXPECT_EQ(kindprozess::ZeileLesen(kind).value_or("(nothing)").toStdString(), Text(f.users));
+    EXPECT_EQ(kindprozess::ZeileLesen(kind).value_or("(nothing)").toStdString(), "played");
 
-  QString fehler;
-  const QList<QMap<QString, QString>> klienten = Klienten(kind.processId(), fehler);
-  EXPECT_TRUE(fehler.isEmpty()) << fehler.toStdString();
-  EXPECT_FALSE(klienten.isEmpty()) << "no connection of the child's";
-  for (const auto& k : klienten) {
-    EXPECT_EQ(k.value("application.id").toStdString(), platform::kSoundServerId);
-    EXPECT_EQ(k.value("application.name").toStdString(), platform::kSoundServerName);
-    EXPECT_EQ(k.value("application.version").toStdString(), "7");
+    QString fehler;
+    const QList<Werte> klienten = tonserver::Eintraege("clients", kind.processId(), fehler);
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.toStdString();
+    EXPECT_FALSE(klienten.isEmpty()) << "no connection of the child's";
+    for (const Werte& k : klienten)
+      for (auto e = f.beimServer.begin(); e != f.beimServer.end(); ++e)
+        EXPECT_EQ(k.value(e.key()).toStdString(), e.value().toStdString()) << e.key().toStdString();
+
+    const std::string gegeben = ' ' + Text(f.users);
+    EXPECT_EQ(oeffner.Zeilen(3).join('\n').toStdString(), "mailto:1-before@example.org" + gegeben + '\n' +
+                                                              "mailto:2-during@example.org" + gegeben + '\n' +
+                                                              "mailto:3-after@example.org" + gegeben);
+    kind.write("\n");
+    kind.closeWriteChannel();
+    EXPECT_TRUE(kind.waitForFinished(30000));  // how it ends: ProgramThatPlaysASoundExitsCleanly
   }
-  // The key the server keeps the volume of the program's sounds under
-  // (its store logs each key it stores): one, by the program's id.
+  // The keys the server keeps the volume of the program's sounds under
+  // (its store logs each key it stores): the program's id, and the role.
   static const QRegularExpression gespeichert(R"re(Storing volume/mute for stream (\S+)\.$)re",
                                               QRegularExpression::MultilineOption);
   QStringList schluessel;
   for (auto m = gespeichert.globalMatch(QString::fromUtf8(tonserver_.protokoll())); m.hasNext();)
     schluessel << m.next().captured(1);
   schluessel.removeDuplicates();
-  EXPECT_EQ(schluessel.join(' ').toStdString(), "sink-input-by-application-id:de.tumbolin.designer");
-  kind.write("\n");
-  kind.closeWriteChannel();
-  EXPECT_TRUE(kind.waitForFinished(30000));  // how it ends: ProgramThatPlaysASoundExitsCleanly
+  schluessel.sort();
+  EXPECT_EQ(schluessel.join(' ').toStdString(),
+            "sink-input-by-application-id:de.tumbolin.designer sink-input-by-media-role:event");
 }

@@ -1,27 +1,26 @@
-// Sound servers that do not answer: the program's thread goes on drawing
-// and taking input during and after every sound, a synchronous sound holds
-// it no longer than its length and a second, the program ends promptly,
-// and the sound side writes at most one line to the terminal. Each case
-// runs in a fresh process, with the sound server's address in its
-// environment from its start.
+// Sound servers that do not answer: the window is drawn during a
+// synchronous sound and answers the user's input after it, and during and
+// after an asynchronous one; a synchronous sound holds the program no
+// longer than its length and a second, the program ends promptly, and the
+// sound side writes at most one line to the terminal. Each case runs in a
+// fresh process, with the sound server's address in its environment from
+// its start.
 #include "fenstersystem_eingabe.h"
 #include "kindprozess.h"
 #include "platform/paths.h"
 #include "platform/sound.h"
-#include "platform/sounddevice.h"
 #include "testheim.h"
 #include "tonserver.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -32,59 +31,80 @@
 namespace {
 
 constexpr int kSchutz = 1000;  // how long past its length a synchronous sound may hold the program
-constexpr int kTakt = 20;      // ms between the ticks of the child's timer
+// How long the program may take to answer a click that it is free to
+// answer: room for a busy machine, well below the second that a thread
+// held by the sound server would take.
+constexpr int kAntwort = kSchutz / 2;
 
 QString Klang() { return platform::programFolder() + QStringLiteral("/Sound/click.wav"); }
 
-// Whether the sound played last was heard.
-QByteArray Gehoert() {
-  const platform::SoundDevice* geraet = platform::soundDevice();
-  const auto zustand = geraet ? geraet->state() : platform::SoundDevice::State::Failed;
-  return zustand == platform::SoundDevice::State::Playing || zustand == platform::SoundDevice::State::Ended
-             ? "played"
-             : "not played";
-}
-
 // What the child saw, as numbers in the order of kFelder.
-const QList<QByteArray> kFelder = {"length",   "sync-ms",  "sync-ticks",  "clicks-during", "clicks-after",
-                                   "async-ms", "after-ms", "after-ticks", "again-ms"};
+const QList<QByteArray> kFelder = {"length",       "sync-ms",    "drawn-during", "clicks-during",     "clicks-after",
+                                   "answer-after-ms", "async-ms", "clicks",     "longest-answer-ms", "after-ms",
+                                   "again-ms"};
 
-// With a timer ticking in the program's thread and a click on a button
-// queued as the window system queues it: plays the sound synchronously,
-// lets the click arrive, plays it asynchronously, keeps the thread going
-// for the sound's length and the guard, and plays it synchronously again.
+// A button that counts how often it is drawn.
+class Knopf : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+  int gemalt = 0;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    ++gemalt;
+    QPushButton::paintEvent(event);
+  }
+};
+
+// With a button shown, a click on it queued as the window system queues
+// it and the button to be drawn anew: plays the sound synchronously and
+// lets the click arrive; plays it asynchronously and clicks the button
+// for the sound's length and the guard, each click a moment after the one
+// before has been answered, noting the longest wait for an answer; and
+// plays the sound synchronously again.
 QByteArray Beobachten() {
-  QPushButton knopf(QStringLiteral("Knopf"));
+  Knopf knopf(QStringLiteral("Knopf"));
   knopf.resize(200, 80);
   knopf.show();
   if (!QTest::qWaitForWindowExposed(&knopf)) return "the button did not show";
   int klicks = 0;
   QObject::connect(&knopf, &QPushButton::clicked, &knopf, [&klicks] { ++klicks; });
-  int takte = 0;
-  QTimer takt;
-  takt.setTimerType(Qt::PreciseTimer);
-  QObject::connect(&takt, &QTimer::timeout, &takt, [&takte] { ++takte; });
-  takt.start(kTakt);
+  const auto beantwortet = [&klicks](int anzahl) {
+    return QTest::qWaitFor([&] { return klicks >= anzahl; }, 30000);
+  };
   const int laenge = platform::waveDurationMs(Klang());
   QList<qint64> werte{laenge};
 
   fenstersystem::Klicken(&knopf);
+  knopf.update();
+  const int gemalt = knopf.gemalt;
   QElapsedTimer uhr;
   uhr.start();
   platform::sndPlaySound(Klang(), platform::SND_SYNC);
-  werte << uhr.elapsed() << takte << klicks;
-  if (!fenstersystem::EingabeAngekommen()) return "the click did not arrive";
-  werte << klicks;
+  werte << uhr.elapsed() << knopf.gemalt - gemalt << klicks;
+  uhr.restart();
+  if (!beantwortet(1)) return "the click was not answered";
+  werte << klicks << uhr.elapsed();
 
   uhr.restart();
   platform::sndPlaySound(Klang(), platform::SND_ASYNC);
   werte << uhr.elapsed();
-  takte = 0;
   uhr.restart();
-  QEventLoop danach;
-  QTimer::singleShot(laenge + kSchutz, &danach, &QEventLoop::quit);
-  danach.exec();
-  werte << uhr.elapsed() << takte;
+  klicks = 0;
+  int geklickt = 0;
+  qint64 laengste = 0;
+  while (uhr.elapsed() < laenge + kSchutz) {
+    fenstersystem::Klicken(&knopf);
+    QElapsedTimer antwort;
+    antwort.start();
+    if (!beantwortet(++geklickt)) return "a click during the sound was not answered";
+    laengste = std::max(laengste, antwort.elapsed());
+    // The user's pause before the next click; the program handles
+    // nothing meanwhile, so that all it does, it does with a click
+    // waiting.
+    QThread::msleep(20);
+  }
+  werte << geklickt << laengste << uhr.elapsed();
   uhr.restart();
   platform::sndPlaySound(Klang(), platform::SND_SYNC);
   werte << uhr.elapsed();
@@ -99,7 +119,8 @@ QByteArray Beobachten() {
 // has, then what it saw. With "zuerst", it plays a sound, says
 // whether it was heard and waits for the parent before it observes; with
 // "danach", it waits for the parent after it and plays until a sound is
-// heard, ten seconds at most.
+// heard, ten seconds at most. At last it ends the sound effects, as the
+// program's main() does, and says whether they ended within their limit.
 const bool kOhneAntwort = kindprozess::Registrieren("klang-ohne-antwort", [](const QStringList& argumente) -> int {
   if (argumente.isEmpty()) return 2;
   const int datei = ::open(QFile::encodeName(argumente[0]).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
@@ -110,7 +131,7 @@ const bool kOhneAntwort = kindprozess::Registrieren("klang-ohne-antwort", [](con
   kindprozess::Melden(qgetenv("PULSE_SERVER"));
   if (argumente.contains(QStringLiteral("zuerst"))) {
     platform::sndPlaySound(Klang(), platform::SND_SYNC);
-    kindprozess::Melden(Gehoert());
+    kindprozess::Melden(tonserver::Gehoert());
     if (!kindprozess::WartenAufEltern()) return 1;
   }
   kindprozess::Melden(Beobachten());
@@ -121,12 +142,13 @@ const bool kOhneAntwort = kindprozess::Registrieren("klang-ohne-antwort", [](con
     static_cast<void>(QTest::qWaitFor(
         [] {
           platform::sndPlaySound(Klang(), platform::SND_SYNC);
-          return Gehoert() == "played";
+          return tonserver::Gehoert() == "played";
         },
         10000));
-    kindprozess::Melden(Gehoert());
+    kindprozess::Melden(tonserver::Gehoert());
   }
-  return 0;  // main() ends the sound effects, as the program's does
+  kindprozess::Melden(platform::endSoundEffects() ? "ended" : "not ended within the limit");
+  return 0;
 });
 
 // Reads the child's line of numbers; empty where it is none.
@@ -139,21 +161,25 @@ QMap<QByteArray, qint64> Werte(const QByteArray& zeile) {
   return werte;
 }
 
-// Checks what the child saw. A thread held by the sound server would show
-// few ticks against the time that passed, and a synchronous sound that
-// outlasts its length and the guard; the bounds leave a busy machine the
-// sound's length and the guard once more.
-void Pruefen(const QByteArray& zeile) {
+// Checks what the child saw; `wartet`: the sound server takes a sound's
+// request and never answers, so that the first synchronous sound holds the
+// program until it is dropped. The bounds leave a busy machine the sound's
+// length and the guard once more.
+void Pruefen(const QByteArray& zeile, bool wartet) {
   const QMap<QByteArray, qint64> w = Werte(zeile);
   ASSERT_FALSE(w.isEmpty()) << "the child said: " << zeile.toStdString();
   const qint64 frist = w["length"] + kSchutz;
   EXPECT_LE(w["sync-ms"], 2 * frist) << "the synchronous sound held the program too long";
-  EXPECT_GE((w["sync-ticks"] + 1) * kTakt * 4, w["sync-ms"]) << "the timer stood still during the synchronous sound";
+  if (wartet) {
+    EXPECT_GE(w["drawn-during"], 1) << "the window was not drawn during the synchronous sound";
+  }
   EXPECT_EQ(w["clicks-during"], 0) << "user input waits while a synchronous sound plays";
   EXPECT_EQ(w["clicks-after"], 1) << "the click reaches its button after the sound";
-  EXPECT_LT(w["async-ms"], frist) << "an asynchronous sound returns at once";
+  EXPECT_LE(w["answer-after-ms"], kAntwort) << "the click was answered late after the sound";
+  EXPECT_LE(w["async-ms"], kAntwort) << "an asynchronous sound returns at once";
+  EXPECT_GE(w["clicks"], 1);
+  EXPECT_LE(w["longest-answer-ms"], kAntwort) << "a click during or after the asynchronous sound was answered late";
   EXPECT_LE(w["after-ms"], 2 * frist) << "the program's thread was held after the sound";
-  EXPECT_GE((w["after-ticks"] + 1) * kTakt * 4, w["after-ms"]) << "the timer stood still after the sound";
   EXPECT_LT(w["again-ms"], w["length"] + kSchutz / 2)
       << "a sound while the server stays silent holds the program for the guard again";
 }
@@ -167,9 +193,10 @@ QList<QByteArray> Zeilen(const QString& datei) {
   return zeilen;
 }
 
-// The child ends within the limit; a wait on a server that does not
-// answer would take libpulse's 30 s.
+// The child's sound effects end within their limit, and the child ends;
+// a wait on a server that does not answer would take libpulse's 30 s.
 void Enden(QProcess& kind, const QString& fehlerdatei) {
+  EXPECT_EQ(kindprozess::ZeileLesen(kind).value_or("(nothing)").toStdString(), "ended");
   const QDeadlineTimer frist(10000);
   EXPECT_TRUE(kind.waitForFinished(int(frist.remainingTime()))) << "the child did not end promptly";
   EXPECT_EQ(kind.exitStatus(), QProcess::NormalExit);
@@ -200,11 +227,12 @@ TEST(SoundServerWithoutAnswer, TheWindowGoesOnDuringAndAfterTheSoundsAndTheProgr
   const struct {
     const char* fall;
     QString server;
+    bool wartet;
   } faelle[] = {
-      {"no sound server", attrappen.fehlt()},
-      {"refuses the connection", attrappen.weistAb()},
-      {"takes the connection, never answers", attrappen.antwortetNie()},
-      {"never takes the connection", attrappen.unerreichbar()},
+      {"no sound server", attrappen.fehlt(), false},
+      {"refuses the connection", attrappen.weistAb(), false},
+      {"takes the connection, never answers", attrappen.antwortetNie(), true},
+      {"never takes the connection", attrappen.unerreichbar(), true},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.fall);
@@ -215,7 +243,7 @@ TEST(SoundServerWithoutAnswer, TheWindowGoesOnDuringAndAfterTheSoundsAndTheProgr
     kind.setProcessEnvironment(Umgebung(f.server));
     ASSERT_TRUE(kindprozess::Starten(kind, "klang-ohne-antwort", {fehler}));
     ASSERT_EQ(kindprozess::ZeileLesen(kind).value_or("(nothing)").toStdString(), f.server.toStdString());
-    ASSERT_NO_FATAL_FAILURE(Pruefen(kindprozess::ZeileLesen(kind).value_or("(nothing)")));
+    ASSERT_NO_FATAL_FAILURE(Pruefen(kindprozess::ZeileLesen(kind).value_or("(nothing)"), f.wartet));
     Enden(kind, fehler);
   }
 }
@@ -243,7 +271,7 @@ TEST_F(StoppedSoundServer, HoldsNothingAndIsHeardAgainOnceItGoesOn) {
   } weiter{server};
   kind.write("\n");
   kind.waitForBytesWritten(10000);
-  ASSERT_NO_FATAL_FAILURE(Pruefen(kindprozess::ZeileLesen(kind).value_or("(nothing)")));
+  ASSERT_NO_FATAL_FAILURE(Pruefen(kindprozess::ZeileLesen(kind).value_or("(nothing)"), true));
   ASSERT_EQ(::kill(server, SIGCONT), 0);
   kind.write("\n");
   kind.waitForBytesWritten(10000);

@@ -98,23 +98,13 @@ std::vector<std::string> Ohne(const std::vector<std::string>& a, const std::vect
   return ohne;
 }
 
-// A word for the shell that stands for `text` exactly.
-QByteArray FuerDieShell(QByteArray text) { return '\'' + text.replace('\'', "'\\''") + '\''; }
-
-bool Skript(const QString& pfad, const QByteArray& zeilen) {
-  QFile skript(pfad);
-  if (!skript.open(QIODevice::WriteOnly) || skript.write("#!/bin/sh\n" + zeilen) < 0) return false;
-  skript.close();
-  return skript.setPermissions(skript.permissions() | QFile::ExeOwner);
-}
+using kindprozess::FuerDieShell;
+using kindprozess::Skript;
 
 // The program's start with the user's environment given, then the mail
-// link of its toolbar, a web address and a file to the desktop's opener;
-// tells the parent the sound server's properties it has.
+// link of its toolbar, a web address and a file to the desktop's opener.
 const bool kUmgebungWeitergeben = kindprozess::Registrieren("umgebung-weitergeben", [](const QStringList&) -> int {
   platform::ScriptedAnswers antworten;  // no question waits for a user
-  kindprozess::Melden(platform::soundServerProperties().prop.value_or("unset"));
-  kindprozess::Melden(platform::soundServerProperties().propOverride.value_or("unset"));
   auto* hauptfenster = new frmMDI;
   hauptfenster->show();
   static_cast<void>(QTest::qWaitForWindowExposed(hauptfenster));
@@ -130,10 +120,9 @@ const bool kUmgebungWeitergeben = kindprozess::Registrieren("umgebung-weitergebe
 // What a program that the program starts gets (the mail program, the
 // browser, through the desktop's opener) is the environment the user
 // started the program with, every variable byte for byte: none of what
-// the program put into its own (the web engine's flags, its name for the
-// sound server in front of the user's properties), and what is no text
-// kept as it is (a Latin-1 byte, a name no shell takes, a line end, an
-// empty value). The child is given its environment through `env -i`
+// the program put into its own (the web engine's flags), and what is no
+// text kept as it is (a Latin-1 byte, also in the sound server's
+// properties, a name no shell takes, a line end, an empty value). The child is given its environment through `env -i`
 // (QProcess takes a variable's value as text, in UTF-8); the stand-in for
 // the desktop's opener notes its own as the system gave it, before its
 // shell adds PWD.
@@ -160,8 +149,7 @@ TEST(Environment, AProgramItStartsGetsTheUsersEnvironmentByteForByte) {
       umgebung << variable;
   }
   umgebung << QByteArray("QTWEBENGINE_CHROMIUM_FLAGS=") + testheim::kOhneNetz;
-  const QByteArray eigenschaften = "media.role=event application.icon_name=kl\xE4nge";
-  umgebung << "PULSE_PROP=" + eigenschaften << "TUMBOLIN-PROBE.\xE4=a=b\nc \xFF"
+  umgebung << "PULSE_PROP=media.role=event application.icon_name=kl\xE4nge" << "TUMBOLIN-PROBE.\xE4=a=b\nc \xFF"
            << "TUMBOLIN_LEER=";
   QByteArray start = "exec env -i";
   for (const QByteArray& variable : umgebung) start += ' ' + FuerDieShell(variable);
@@ -171,9 +159,6 @@ TEST(Environment, AProgramItStartsGetsTheUsersEnvironmentByteForByte) {
   kind.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   kind.start(ordner.filePath(QStringLiteral("start")), kindprozess::Befehl("umgebung-weitergeben", {}));
   ASSERT_TRUE(kind.waitForStarted(30000));
-  const platform::SoundServerProperties programm = platform::programSoundServerProperties({eigenschaften, {}});
-  EXPECT_EQ(kindprozess::ZeileLesen(kind).value_or("(nothing)").toStdString(), programm.prop->toStdString());
-  EXPECT_EQ(kindprozess::ZeileLesen(kind).value_or("(nothing)").toStdString(), programm.propOverride->toStdString());
   ASSERT_TRUE(kind.waitForFinished(30000));
   EXPECT_EQ(kind.exitCode(), 0);
 

@@ -1,10 +1,12 @@
 #include "tonserver.h"
+#include "platform/sounddevice.h"
 #include "testheim.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -136,6 +138,42 @@ QString Attrappen::unerreichbar() {
   if (fueller < 0 || ::connect(fueller, reinterpret_cast<sockaddr*>(&adresse), laenge) != 0) return {};
   offen_ << fueller;
   return QStringLiteral("tcp:127.0.0.1:%1").arg(ntohs(adresse.sin_port));
+}
+
+QList<QMap<QString, QString>> Eintraege(const char* liste, qint64 prozess, QString& fehler) {
+  QProcess pactl;
+  QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+  umgebung.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+  pactl.setProcessEnvironment(umgebung);
+  pactl.setProcessChannelMode(QProcess::MergedChannels);
+  pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QString::fromLatin1(liste)});
+  if (!pactl.waitForFinished(30000) || pactl.exitStatus() != QProcess::NormalExit || pactl.exitCode() != 0) {
+    fehler = QStringLiteral("pactl: ") + pactl.errorString() + ' ' + QString::fromLocal8Bit(pactl.readAll());
+    return {};
+  }
+  // An entry begins with a line such as "Client #3" or "Sink Input #12"
+  // at the left margin; its properties are lines `name = "value"`.
+  static const QRegularExpression anfang(QStringLiteral(R"re(^\S.* #\d+$)re"));
+  static const QRegularExpression eigenschaft(QStringLiteral(R"re(^\s*(\S+) = "(.*)"$)re"));
+  QList<QMap<QString, QString>> alle;
+  for (const QString& zeile : QString::fromLocal8Bit(pactl.readAll()).split('\n')) {
+    if (anfang.match(zeile).hasMatch()) alle.append(QMap<QString, QString>());
+    const QRegularExpressionMatch m = eigenschaft.match(zeile);
+    if (m.hasMatch() && !alle.isEmpty()) alle.last().insert(m.captured(1), m.captured(2));
+  }
+  QList<QMap<QString, QString>> eigene;
+  for (const auto& e : alle)
+    if (e.value(QStringLiteral("application.process.id")) == QString::number(prozess)) eigene << e;
+  return eigene;
+}
+
+QByteArray Gehoert() {
+  const platform::SoundDevice* geraet = platform::soundDevice();
+  if (!geraet) return "no audio module " + platform::soundModulePath().toUtf8();
+  const platform::SoundDevice::State zustand = geraet->state();
+  return zustand == platform::SoundDevice::State::Playing || zustand == platform::SoundDevice::State::Ended
+             ? "played"
+             : "not played";
 }
 
 QString Attrappen::pfad(const QString& name) const { return ordner_ + '/' + name; }

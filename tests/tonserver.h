@@ -10,6 +10,7 @@
 // programs a test starts share the test's.
 
 #include <QList>
+#include <QMap>
 #include <QProcess>
 #include <QString>
 #include <gtest/gtest.h>
@@ -70,6 +71,15 @@ class Attrappen {
   const QString ordner_;
   QList<int> offen_;
 };
+
+// What the sound server lists (pactl list `liste`: "clients",
+// "sink-inputs") of the process `prozess`: the properties of each entry;
+// where pactl fails, nothing, and `fehler` says why.
+QList<QMap<QString, QString>> Eintraege(const char* liste, qint64 prozess, QString& fehler);
+
+// Whether the audio module has played the sound started last, or plays it
+// now: "played", else why not.
+QByteArray Gehoert();
 
 // A test with the server: skipped, with the reason, where it cannot start.
 class MitTonserver : public ::testing::Test {

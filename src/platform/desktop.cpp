@@ -13,8 +13,7 @@ namespace {
 // Started detached, as Qt's desktop services start it, but with the
 // user's environment, looked for along the user's PATH: a mail program or
 // browser started while the program runs has nothing of what the program
-// put into its own environment (its name for the sound server, the web
-// engine's flags).
+// put into its own environment (the web engine's flags).
 class DesktopOpener : public UrlOpener {
  public:
   bool open(const QUrl& url) override {

@@ -5,20 +5,11 @@
 #include "platform/webengine.h"
 
 #include <QApplication>
+#include <optional>
 
 namespace platform {
 
 namespace {
-
-// An environment variable's value where it is set, empty included.
-std::optional<QByteArray> environmentVariable(const char* name) {
-  if (!qEnvironmentVariableIsSet(name)) return std::nullopt;
-  return qgetenv(name);
-}
-
-QByteArray inFront(const QByteArray& ours, const std::optional<QByteArray>& users) {
-  return users.value_or("").isEmpty() ? ours : ours + ' ' + *users;
-}
 
 // The user's environment, once ProgramStart has taken it.
 std::optional<QProcessEnvironment>& usersCopy() {
@@ -26,24 +17,7 @@ std::optional<QProcessEnvironment>& usersCopy() {
   return copy;
 }
 
-// Puts the program's properties for the sound server in front of the
-// user's, which are in the environment still.
-void prepareSoundServer() {
-  const SoundServerProperties program = programSoundServerProperties(soundServerProperties());
-  qputenv("PULSE_PROP", *program.prop);
-  qputenv("PULSE_PROP_OVERRIDE", *program.propOverride);
-}
-
 }  // namespace
-
-SoundServerProperties soundServerProperties() {
-  return {environmentVariable("PULSE_PROP"), environmentVariable("PULSE_PROP_OVERRIDE")};
-}
-
-SoundServerProperties programSoundServerProperties(const SoundServerProperties& users) {
-  return {inFront(QByteArray("application.id=") + kSoundServerId, users.prop),
-          inFront(QByteArray("application.name=") + kSoundServerName, users.propOverride)};
-}
 
 QProcessEnvironment usersEnvironment() { return usersCopy() ? *usersCopy() : QProcessEnvironment::systemEnvironment(); }
 
@@ -52,7 +26,6 @@ ProgramStart::ProgramStart(int& argc, char** argv, void (*applicationMade)()) {
   // program's writes, all of them, before any thread starts.
   usersCopy() = QProcessEnvironment::systemEnvironment();
   prepareWebEngine();
-  prepareSoundServer();
   application_ = std::make_unique<QApplication>(argc, argv);
   if (applicationMade) applicationMade();
   // German whatever the system's locale: the dialogs, dates and numbers

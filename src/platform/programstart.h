@@ -9,44 +9,14 @@
 // browser of a link, through the desktop's opener) get the user's
 // environment as it was before, every variable byte for byte.
 
-#include <QByteArray>
 #include <QProcessEnvironment>
 #include <memory>
-#include <optional>
 
 class QApplication;
 
 namespace platform {
 
 class SoundEffectsScope;
-
-// The sound server (PulseAudio) keeps a volume and an output for each
-// program it knows, under the program's id, else its name. Qt's audio
-// system names its connections after the process ("QtPulseAudio:<pid>"),
-// a new name in every run: the server would keep an entry for each run
-// and forget the volume set for the program in the desktop's mixer.
-// libpulse adds the properties in the environment variables PULSE_PROP and
-// PULSE_PROP_OVERRIDE to every connection it opens (of a property given
-// twice the later one holds): the program puts its id and name there, in
-// front of what the user put there, at its start. The programs it starts
-// get the user's own values (usersEnvironment()), so that they do not go
-// by its name.
-inline constexpr char kSoundServerId[] = "de.tumbolin.designer";
-inline constexpr char kSoundServerName[] = "Tumbolin-Designer";
-
-// PULSE_PROP and PULSE_PROP_OVERRIDE, each set (empty included) or not.
-struct SoundServerProperties {
-  std::optional<QByteArray> prop, propOverride;
-  bool operator==(const SoundServerProperties&) const = default;
-};
-
-// The properties in the environment now.
-SoundServerProperties soundServerProperties();
-
-// The program's properties for the user's: the program's id in front of
-// the user's PULSE_PROP, its name in front of the user's
-// PULSE_PROP_OVERRIDE.
-SoundServerProperties programSoundServerProperties(const SoundServerProperties& users);
 
 // The environment the user started the program with: the copy that
 // ProgramStart took before anything wrote the environment, every variable
@@ -57,11 +27,11 @@ QProcessEnvironment usersEnvironment();
 
 // The start, first thing in main(), in this order: the copy of the user's
 // environment; the program's writes to the environment (what the web
-// engine needs when its module loads later, webengine.h; the sound
-// server's properties); the application object (`applicationMade` is
-// called right after it, where given); German (germanlocale.h); the input
-// rules (input.h); the sound effects' scope (sound.h); the application's
-// name. The sound effects end, then the application, when it goes.
+// engine needs when its module loads later, webengine.h); the application
+// object (`applicationMade` is called right after it, where given); German
+// (germanlocale.h); the input rules (input.h); the sound effects' scope
+// (sound.h); the application's name. The sound effects end, then the
+// application, when it goes.
 class ProgramStart {
  public:
   ProgramStart(int& argc, char** argv, void (*applicationMade)() = nullptr);

@@ -124,12 +124,13 @@ class DeviceSoundOutput : public SoundOutput {
     playSound(*player_, file, duration, synchronous);
   }
 
-  // Stops the sound and ends the module's thread. A thread that does not
-  // end within the limit is left to the end of the process.
-  void release() {
-    if (!player_) return;
+  // Stops the sound and ends the module's thread: whether it has ended
+  // within the limit. One that has not is left to the end of the process.
+  bool release() {
+    if (!player_) return true;
     player_.reset();
-    if (SoundDevice* device = soundDevice()) device->end(1000);
+    SoundDevice* device = soundDevice();
+    return !device || device->end(1000);
   }
 
  private:
@@ -153,7 +154,9 @@ SoundOutput& soundOutput() {
   return realOutput();
 }
 
-SoundEffectsScope::~SoundEffectsScope() { realOutput().release(); }
+bool endSoundEffects() { return realOutput().release(); }
+
+SoundEffectsScope::~SoundEffectsScope() { endSoundEffects(); }
 
 void setSoundOutput(SoundOutput* output) { installed() = output; }
 

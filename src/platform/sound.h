@@ -54,10 +54,14 @@ class SoundPlayer : public QObject {
 // No user input is handled meanwhile.
 void playSound(SoundPlayer& player, const QString& file, int lengthMs, bool synchronous);
 
-// Lives in main() after the application object: on its end the real
-// player's sound stops and the audio module's thread ends, at once where
-// the sound server answers, and promptly where it does not. A later sound
-// sets them up again.
+// Stops the real player's sound and ends the audio module's thread, at
+// once where the sound server answers, and promptly where it does not:
+// true when it has ended within its limit (or none ran), false when it is
+// left to end with the process. A later sound sets them up again.
+bool endSoundEffects();
+
+// Lives in main() after the application object, and ends the sound
+// effects when it goes.
 class SoundEffectsScope {
  public:
   SoundEffectsScope() = default;

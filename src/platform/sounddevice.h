@@ -34,14 +34,22 @@ class SoundDevice {
   // The state of the sound started last.
   virtual State state() const = 0;
   // `changed` is called, on the module's thread, whenever state() may have
-  // changed; once setListener() has returned, the one given before is
-  // called no more.
+  // changed; it may ask for state(). setListener() waits for a call of the
+  // one given before that is in progress, and once it has returned, that
+  // one is called no more.
   virtual void setListener(std::function<void()> changed) = 0;
   // Stops the sound and ends the module's thread: true when it has ended
   // within `ms`; otherwise it is left to end by itself or with the
   // process. A later start() begins anew.
   virtual bool end(int ms) = 0;
 };
+
+// The sound server (PulseAudio, or PipeWire in its place) keeps a volume
+// and an output for each program it knows, under the program's id, else
+// its name: the module gives both with each connection, the same in every
+// run.
+inline constexpr char kSoundServerId[] = "de.tumbolin.designer";
+inline constexpr char kSoundServerName[] = "Tumbolin-Designer";
 
 // The module's file in the program folder.
 QString soundModulePath();

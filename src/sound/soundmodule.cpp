@@ -59,7 +59,8 @@ struct Request {
 // What the program's thread and the module's thread share, each under the
 // mutex. The program's thread asks by a request and a nudge through an
 // eventfd, which never blocks; the module's thread answers with the state
-// and the listener.
+// and the listener. The listener is called outside the state's mutex, so
+// that it may ask for the state, and wait for a thread that asks.
 class Shared {
  public:
   Shared() : nudge_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
@@ -71,10 +72,16 @@ class Shared {
 
   int nudgeFd() const { return nudge_; }
 
-  // The program's side.
+  // The program's side. Where the module's thread could not set up (no
+  // eventfd, no main loop) and has ended, nothing takes the sound: it fails
+  // at once.
   void post(const QString& file) {
     {
       const std::lock_guard<std::mutex> lock(mutex_);
+      if (finished_) {
+        state_ = State::Failed;
+        return;
+      }
       request_ = Request{QFile::encodeName(file), ++id_, Clock::now() + kBeginWithin};
       state_ = State::Waiting;
     }
@@ -91,8 +98,9 @@ class Shared {
     const std::lock_guard<std::mutex> lock(mutex_);
     return state_;
   }
+  // Waits for a call of the listener in progress.
   void setListener(std::function<void()> changed) {
-    const std::lock_guard<std::mutex> lock(mutex_);
+    const std::lock_guard<std::mutex> lock(listenerMutex_);
     listener_ = std::move(changed);
   }
   bool waitFinished(int ms) {
@@ -110,33 +118,44 @@ class Shared {
   }
   // Sets the state of sound `id`, when it is still the one started last.
   void report(quint64 id, State state) {
-    const std::lock_guard<std::mutex> lock(mutex_);
-    if (id != id_ || state == state_) return;
-    state_ = state;
-    if (listener_) listener_();
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      if (id != id_ || state == state_) return;
+      state_ = state;
+    }
+    tell();
   }
+  // The thread ends; a sound still in hand fails.
   void finish() {
+    bool failed = false;
     {
       const std::lock_guard<std::mutex> lock(mutex_);
       finished_ = true;
-      if (state_ == State::Waiting || state_ == State::Playing) state_ = State::Failed;
+      failed = state_ == State::Waiting || state_ == State::Playing;
+      if (failed) state_ = State::Failed;
     }
+    if (failed) tell();
     finishedCv_.notify_all();
   }
 
  private:
+  void tell() {
+    const std::lock_guard<std::mutex> lock(listenerMutex_);
+    if (listener_) listener_();
+  }
   void nudge() const {
     const uint64_t one = 1;
     if (nudge_ >= 0) static_cast<void>(::write(nudge_, &one, sizeof one));
   }
 
   mutable std::mutex mutex_;
+  std::mutex listenerMutex_;  // held while the listener is called or replaced
   std::condition_variable finishedCv_;
   const int nudge_;
   std::optional<Request> request_;
   quint64 id_ = 0;
   State state_ = State::Failed;
-  std::function<void()> listener_;
+  std::function<void()> listener_;  // under listenerMutex_
   bool quit_ = false;
   bool finished_ = false;
 };
@@ -215,7 +234,7 @@ class Player {
     if (!sf) return false;
     spec_ = {PA_SAMPLE_S16NE, uint32_t(info.samplerate), uint8_t(info.channels)};
     const bool usable =
-        info.channels > 0 && info.channels <= PA_CHANNELS_MAX && info.frames > 0 && pa_sample_spec_valid(&spec_);
+        info.channels > 0 && info.channels <= int(PA_CHANNELS_MAX) && info.frames > 0 && pa_sample_spec_valid(&spec_);
     if (usable) {
       samples_.resize(size_t(info.frames) * size_t(info.channels));
       const sf_count_t frames = sf_readf_short(sf, samples_.data(), info.frames);
@@ -227,10 +246,17 @@ class Player {
     return usable && !samples_.empty();
   }
 
-  // The connection: libpulse gives it the program's id and name from the
-  // environment (PULSE_PROP, PULSE_PROP_OVERRIDE).
+  // The connection, by the program's id and name whatever the user's
+  // environment holds: libpulse adds the user's properties (PULSE_PROP,
+  // PULSE_PROP_<key>) beside them, lets PULSE_PROP_OVERRIDE replace them,
+  // and drops a variable whole that it cannot read (a byte that is no
+  // UTF-8).
   void connect() {
-    context_ = pa_context_new(api_, nullptr);
+    pa_proplist* properties = pa_proplist_new();
+    pa_proplist_sets(properties, PA_PROP_APPLICATION_ID, platform::kSoundServerId);
+    pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, platform::kSoundServerName);
+    context_ = pa_context_new_with_proplist(api_, nullptr, properties);
+    pa_proplist_free(properties);
     if (!context_) return fail();
     pa_context_set_state_callback(context_, &Player::onContextState, this);
     // Where it fails at once, onContextState() has let it go already.
@@ -441,31 +467,42 @@ class TumbolinSound : public QObject, public platform::SoundDevice {
     return shared_ ? shared_->state() : State::Failed;
   }
 
+  // Neither this nor end() waits under the mutex: the listener, called
+  // meanwhile, may ask for the state.
   void setListener(std::function<void()> changed) override {
-    const std::lock_guard<std::mutex> lock(mutex_);
-    listener_ = changed;
-    if (shared_) shared_->setListener(std::move(changed));
+    std::shared_ptr<Shared> shared;
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      listener_ = changed;
+      shared = shared_;
+    }
+    if (shared) shared->setListener(std::move(changed));
   }
 
   bool end(int ms) override {
-    const std::lock_guard<std::mutex> lock(mutex_);
-    if (!shared_) return true;
-    shared_->quit();
-    const bool ended = shared_->waitFinished(ms);
+    std::shared_ptr<Shared> shared;
+    std::thread thread;
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      shared.swap(shared_);
+      thread.swap(thread_);
+    }
+    if (!shared) return true;
+    shared->quit();
+    const bool ended = shared->waitFinished(ms);
     // A thread caught in a call that does not return (a name lookup, a
     // sound server started for the user) keeps what it uses and is left
     // to the end of the process.
     if (ended)
-      thread_.join();
+      thread.join();
     else
-      thread_.detach();
-    shared_->setListener({});
-    shared_.reset();
+      thread.detach();
+    shared->setListener({});
     return ended;
   }
 
  private:
-  mutable std::mutex mutex_;
+  mutable std::mutex mutex_;  // over shared_, thread_ and listener_
   std::shared_ptr<Shared> shared_;
   std::thread thread_;
   std::function<void()> listener_;
