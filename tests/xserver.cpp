@@ -146,7 +146,8 @@ QByteArray Xserver::Eigenschaft(const QByteArray& fenster, const QString& name) 
 // ----- The child's work ------------------------------------------------------------
 
 Programm::Programm(const Xserver& xserver, const char* arbeit, const QStringList& argumente,
-                   QProcessEnvironment umgebung) {
+                   QProcessEnvironment umgebung, int fristMs)
+    : frist_(fristMs) {
   if (umgebung.isEmpty()) umgebung = xserver.umgebung();
   umgebung.insert(QStringLiteral("DISPLAY"), xserver.anzeige());
   umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -180,28 +181,30 @@ bool Programm::ZeileNehmen(QDeadlineTimer frist, QByteArray* antwort) {
 
 std::optional<QByteArray> Programm::Erwarten(const QByteArray& name,
                                              const std::function<bool(const QByteArray&)>& bedingung,
-                                             QDeadlineTimer frist) {
+                                             std::optional<QDeadlineTimer> eigene) {
+  const QDeadlineTimer frist = eigene && *eigene < frist_ ? *eigene : frist_;
   for (;;) {
     const QList<QByteArray> werte = verlauf_.value(name);
     if (!werte.isEmpty() && bedingung(werte.last())) return werte.last();
     if (!ZeileNehmen(frist)) break;
   }
-  ADD_FAILURE() << "the child reported no fitting value of " << name.toStdString() << "; its values:\n  "
+  ADD_FAILURE() << "the child reported no fitting value of " << name.toStdString()
+                << (laeuft() ? " in its time" : ", and ended") << "; its values:\n  "
                 << verlauf_.value(name).join("\n  ").toStdString() << "\nits other lines:\n"
                 << andere_.toStdString();
   return std::nullopt;
 }
 
-bool Programm::Erwarten(const QByteArray& name, const QByteArray& wert, QDeadlineTimer frist) {
+bool Programm::Erwarten(const QByteArray& name, const QByteArray& wert, std::optional<QDeadlineTimer> frist) {
   return Erwarten(name, [&wert](const QByteArray& w) { return w == wert; }, frist).has_value();
 }
 
-std::optional<QByteArray> Programm::Fragen(const QByteArray& name, QDeadlineTimer frist) {
+std::optional<QByteArray> Programm::Fragen(const QByteArray& name) {
   prozess_.write(name + '\n');
-  prozess_.waitForBytesWritten(int(std::max<qint64>(1, frist.remainingTime())));
+  prozess_.waitForBytesWritten(int(std::max<qint64>(1, frist_.remainingTime())));
   QByteArray beantwortet;
   while (beantwortet != name)
-    if (!ZeileNehmen(frist, &beantwortet)) {
+    if (!ZeileNehmen(frist_, &beantwortet)) {
       ADD_FAILURE() << "the child did not answer for " << name.toStdString();
       return std::nullopt;
     }
