@@ -23,13 +23,14 @@ SANITIZE ?=
 # and build tools, Qt (widgets, printing, the web engine for the help
 # viewer and the web page window) with its German translations, giflib for
 # writing the program's pictures, libpulse and libsndfile for the sounds,
+# libxcb for what the program asks of the window manager beyond Qt,
 # and the fonts: DejaVu for the pictures, and the free stand-ins for the
 # Windows fonts the cards and windows were made for (Clear Sans for
 # "Trebuchet MS", FreeSans for "MS Sans Serif"), with fontTools for
 # Python, with which the build makes the window font of FreeSans.
 PROGRAM_PACKAGES := cmake make g++ pkg-config \
 	qt6-base-dev qt6-webengine-dev qt6-translations-l10n \
-	libgif-dev libpulse-dev libsndfile1-dev \
+	libgif-dev libpulse-dev libsndfile1-dev libxcb1-dev \
 	fonts-dejavu-core fonts-clear-sans fonts-freefont-ttf python3-fonttools
 
 # Debian packages that only the tests need: GoogleTest, Qt PDF for

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QMap>
+#include <QStandardPaths>
 #include <QString>
 
 #include <algorithm>
@@ -49,6 +50,22 @@ bool Starten(QProcess& prozess, const char* name, const QStringList& argumente, 
   QStringList befehl = Befehl(name, argumente);
   prozess.start(befehl.takeFirst(), befehl);
   return prozess.waitForStarted(int(std::max<qint64>(1, frist.remainingTime())));
+}
+
+void StartenMitEltern(QProcess& prozess, const QString& programm, const QStringList& argumente) {
+  static const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+  if (setpriv.isEmpty())
+    prozess.start(programm, argumente);
+  else
+    prozess.start(setpriv, QStringList{QStringLiteral("--pdeathsig"), QStringLiteral("TERM"), programm} + argumente);
+}
+
+void Beenden(QProcess& prozess, int fristMs) {
+  if (prozess.state() == QProcess::NotRunning) return;
+  prozess.terminate();
+  if (prozess.waitForFinished(fristMs)) return;
+  prozess.kill();
+  prozess.waitForFinished(fristMs);
 }
 
 std::optional<QByteArray> ZeileLesen(QProcess& prozess, QDeadlineTimer frist) {

@@ -35,6 +35,16 @@ QStringList Befehl(const char* name, const QStringList& argumente);
 bool Starten(QProcess& prozess, const char* name, const QStringList& argumente,
              QDeadlineTimer frist = QDeadlineTimer(30000));
 
+// Starts a program of the system (a server for the tests) so that it ends
+// with this process, however that ends: setpriv (util-linux) asks the
+// system for the signal at the parent's death, then starts the program;
+// where there is no setpriv, the program starts plainly.
+void StartenMitEltern(QProcess& prozess, const QString& programm, const QStringList& argumente);
+
+// Ends a program: asks it to end (SIGTERM), waits up to `fristMs` for its
+// end, and kills it after that. Nothing where it is not running.
+void Beenden(QProcess& prozess, int fristMs);
+
 // The next line the child wrote to its standard output, without its line
 // end; nothing when the child ended or the limit passed before a whole
 // line came.

@@ -1,9 +1,12 @@
 // The program on a desktop with a window manager (openbox on an X server of
 // the tests' own), used with real X input as a user uses it
 // (xserver.h): the texts of the question box and the notice take double
-// clicks and drags, a minimised box takes the main window with it, and a
-// list chooses with the left button only, and the main window stays as it
-// is when the web engine's windows open.
+// clicks and drags, a minimised box takes every window of the program with
+// it, a list chooses with the left button only, the main window stays as it
+// is when the web engine's windows open, and a sound server that never
+// answers leaves the window taking input. Each child's waits together have
+// a limit, so that a case that fails, fails by name within the test's
+// time.
 
 #include "card/frmKarteikarte.h"
 #include "frame/Meldung.h"
@@ -23,6 +26,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QListWidget>
 #include <QToolBar>
@@ -42,15 +46,18 @@ QWidget* Boxtext() {
   return nullptr;
 }
 
-// The main window, maximised as the program starts, and the box the
+// The main window, maximised as the program starts, and the box the first
 // argument names over it: "frage" the question of the command Ende,
 // "meldung" a notice, "msgbox" a plain message box, "laden" the open
-// dialog. The child ends when the test closes its input.
+// dialog; with a second argument "homepage", the web page window beside
+// them. The child ends when the test closes its input.
 const bool kBox = kindprozess::Registrieren("x-box", [](const QStringList& argumente) -> int {
   xserver::Bericht bericht;
   auto* haupt = new frmMDI;
   haupt->show();
+  if (argumente.value(1) == QLatin1String("homepage")) haupt->mnuInternet_Click();
   bericht.Beobachten("haupt", [haupt] { return xserver::Fensterbild(haupt); });
+  bericht.Beobachten("homepage", [] { return xserver::Fensterbild(FormIfLoaded<frmHomepage>()); });
   bericht.Beobachten("box", [] { return xserver::Fensterbild(QApplication::activeModalWidget()); });
   bericht.Beobachten("text", [] { return xserver::Bildschirmstelle(Boxtext()); });
   bericht.Beobachten("fett", [] {
@@ -87,6 +94,15 @@ class Desktop : public xserver::MitXserver {
     const std::optional<QByteArray> box = programm.Erwarten("box", belichtet);
     if (!box) return std::nullopt;
     return Box{*box, Stelle(programm.Fragen("text").value_or("-"))};
+  }
+
+  // The windows the window manager manages, from the bottom to the top.
+  QList<QByteArray> Stapel() const {
+    const QByteArray zeile = xserver_.Werkzeug(QStringLiteral("xprop"), {QStringLiteral("-root"),
+                                                QStringLiteral("_NET_CLIENT_LIST_STACKING")}).value_or("");
+    QList<QByteArray> ids;
+    for (const QByteArray& id : zeile.mid(zeile.indexOf('#') + 1).split(',')) ids << id.trimmed();
+    return ids;
   }
 
   bool Eingeben(std::initializer_list<QString> befehl) {
@@ -135,37 +151,72 @@ TEST_F(Desktop, TheTextOfTheQuestionAndTheNoticeTakesDoubleClicksAndDrags) {
 
 // Every box and dialog is owned by the main window and asks for no minimise
 // or maximise button; the window manager offers none to maximise a box of
-// a fixed size. Where it minimises one all the same, the main window goes
-// with it, and both come back together when the main window is activated:
-// a box never stays hidden while the main window refuses input.
-TEST_F(Desktop, AMinimisedBoxTakesTheMainWindowWithItAndBothComeBack) {
-  for (const char* art : {"frage", "meldung", "msgbox", "laden"}) {
-    SCOPED_TRACE(art);
-    xserver::Programm programm(xserver_, "x-box", {QString::fromLatin1(art)});
+// a fixed size. Where it minimises one all the same, every window of the
+// program goes with it, the web page window beside the main window too,
+// and all come back when one of them is activated, the box on top and
+// active: no window stays on screen refusing input while the box is
+// hidden.
+TEST_F(Desktop, AMinimisedBoxTakesEveryWindowWithItAndAllComeBack) {
+  const struct {
+    const char* art;
+    bool homepage;  // the web page window open beside the main window, and activated to come back
+  } faelle[] = {{"frage", false}, {"meldung", false}, {"msgbox", false}, {"laden", false}, {"frage", true}};
+  const auto zustand = [](const QByteArray& bild) { return Feld(bild, "zustand"); };
+  for (const auto& fall : faelle) {
+    const std::string name = std::string(fall.art) + (fall.homepage ? " beside the web page window" : "");
+    SCOPED_TRACE("case " + name);
+    QStringList argumente{QString::fromLatin1(fall.art)};
+    if (fall.homepage) argumente << QStringLiteral("homepage");
+    // The waits of a case together, so that every case fits the test's limit.
+    xserver::Programm programm(xserver_, "x-box", argumente, {}, 15000);
     const std::optional<Box> box = Oeffnen(programm);
     ASSERT_TRUE(box);
+    std::optional<QByteArray> homepage;
+    if (fall.homepage) {
+      homepage = programm.Erwarten("homepage", [](const QByteArray& bild) { return Feld(bild, "belichtet") == "1"; });
+      ASSERT_TRUE(homepage);
+    }
     const QByteArray boxId = Feld(box->bild, "id");
     const QByteArray hauptId = Feld(programm.Letzter("haupt"), "id");
     EXPECT_TRUE(xserver_.Eigenschaft(boxId, QStringLiteral("WM_TRANSIENT_FOR")).endsWith(hauptId))
         << xserver_.Eigenschaft(boxId, QStringLiteral("WM_TRANSIENT_FOR")).toStdString();
-    // The functions asked of the window manager: no minimise (8), no
-    // maximise (16).
-    const QList<QByteArray> motif = xserver_.Eigenschaft(boxId, QStringLiteral("_MOTIF_WM_HINTS")).split('=').value(1).split(',');
-    ASSERT_GE(motif.size(), 2);
-    EXPECT_EQ(motif[1].trimmed().toUInt(nullptr, 0) & (8 | 16), 0u) << "functions " << motif[1].toStdString();
-    if (qstrcmp(art, "laden") != 0)
+    // The functions asked of the window manager are given (flag 1), and
+    // they are neither all (1) nor minimise (8) nor maximise (16).
+    const QByteArray motif = xserver_.Eigenschaft(boxId, QStringLiteral("_MOTIF_WM_HINTS"));
+    const QList<QByteArray> felder = motif.split('=').value(1).split(',');
+    ASSERT_GE(felder.size(), 2) << motif.toStdString();
+    EXPECT_TRUE(felder[0].trimmed().toUInt(nullptr, 0) & 1u) << "no functions asked: " << motif.toStdString();
+    EXPECT_EQ(felder[1].trimmed().toUInt(nullptr, 0) & (1u | 8u | 16u), 0u) << motif.toStdString();
+    if (qstrcmp(fall.art, "laden") != 0) {
       EXPECT_FALSE(xserver_.Eigenschaft(boxId, QStringLiteral("_NET_WM_ALLOWED_ACTIONS")).contains("MAXIMIZE"));
+    }
 
-    ASSERT_TRUE(xserver_.Eingeben({QStringLiteral("windowminimize"), QString::fromLatin1(boxId)}));
-    EXPECT_TRUE(programm.Erwarten("haupt", [](const QByteArray& bild) { return Feld(bild, "zustand") == "min"; }));
+    ASSERT_TRUE(Eingeben({QStringLiteral("windowminimize"), QString::fromLatin1(boxId)}));
+    EXPECT_TRUE(programm.Erwarten("haupt", [&](const QByteArray& bild) { return zustand(bild) == "min"; }));
+    if (homepage) {
+      EXPECT_TRUE(programm.Erwarten("homepage", [&](const QByteArray& bild) { return zustand(bild) == "min"; }))
+          << "the web page window stayed on screen";
+    }
 
-    ASSERT_TRUE(xserver_.Eingeben({QStringLiteral("windowactivate"), QString::fromLatin1(hauptId)}));
-    EXPECT_TRUE(programm.Erwarten("box", [](const QByteArray& bild) {
-      return Feld(bild, "zustand") == "normal" && Feld(bild, "belichtet") == "1" && Feld(bild, "aktiv") == "1";
+    const QByteArray zurueck = homepage ? Feld(*homepage, "id") : hauptId;
+    ASSERT_TRUE(Eingeben({QStringLiteral("windowactivate"), QString::fromLatin1(zurueck)}));
+    EXPECT_TRUE(programm.Erwarten("box", [&](const QByteArray& bild) {
+      return zustand(bild) == "normal" && Feld(bild, "belichtet") == "1" && Feld(bild, "aktiv") == "1";
     }));
-    EXPECT_TRUE(programm.Erwarten("haupt", [](const QByteArray& bild) {
-      return Feld(bild, "zustand") == "max" && Feld(bild, "belichtet") == "1";
+    EXPECT_TRUE(programm.Erwarten("haupt", [&](const QByteArray& bild) {
+      return zustand(bild) == "max" && Feld(bild, "belichtet") == "1";
     }));
+    if (homepage) {
+      EXPECT_TRUE(programm.Erwarten("homepage", [&](const QByteArray& bild) {
+        return zustand(bild) == "normal" && Feld(bild, "belichtet") == "1";
+      }));
+    }
+    // The window manager raises before it gives the focus.
+    const QList<QByteArray> stapel = Stapel();
+    EXPECT_GT(stapel.indexOf(boxId), stapel.indexOf(hauptId)) << stapel.join(' ').toStdString();
+    if (homepage) {
+      EXPECT_GT(stapel.indexOf(boxId), stapel.indexOf(Feld(*homepage, "id"))) << stapel.join(' ').toStdString();
+    }
   }
 }
 
@@ -258,7 +309,8 @@ const bool kHilfe = kindprozess::Registrieren("x-hilfe", [](const QStringList&) 
 // the web engine's view, and the web page window keeps its X window and its
 // maximised state.
 TEST_F(Desktop, TheMainWindowStaysAsItIsWhenTheManualAndTheWebPageWindowOpen) {
-  xserver::Programm programm(xserver_, "x-hilfe");
+  // The web engine may take its time to start on a busy machine.
+  xserver::Programm programm(xserver_, "x-hilfe", {}, {}, 60000);
   const auto maximiert = [](const QByteArray& bild) {
     return Feld(bild, "belichtet") == "1" && Feld(bild, "zustand") == "max";
   };
@@ -286,11 +338,14 @@ TEST_F(Desktop, TheMainWindowStaysAsItIsWhenTheManualAndTheWebPageWindowOpen) {
 namespace {
 
 // The main window, the place of its toolbar button "ende" (28), the run
-// time in its status bar, and the question box when it shows.
-const bool kTon = kindprozess::Registrieren("x-ton", [](const QStringList&) -> int {
+// time in its status bar, and the question box when it shows; with the
+// argument "ohne-sound", the option Sound is off, so that every sound is
+// the click, played synchronously.
+const bool kTon = kindprozess::Registrieren("x-ton", [](const QStringList& argumente) -> int {
   xserver::Bericht bericht;
   auto* haupt = new frmMDI;
   haupt->show();
+  if (argumente.value(0) == QLatin1String("ohne-sound")) haupt->mnuopt_Click(2);
   bericht.Beobachten("haupt", [haupt] { return xserver::Fensterbild(haupt); });
   bericht.Beobachten("ende", [haupt] {
     return xserver::Bildschirmstelle(haupt->tbrHaupttoolbar()->widgetForAction(haupt->knopf(28)));
@@ -303,34 +358,52 @@ const bool kTon = kindprozess::Registrieren("x-ton", [](const QStringList&) -> i
 
 }  // namespace
 
-// With a sound server that never answers, the window keeps drawing and
-// taking input after the first sound (the click of an answer given with
-// the keyboard): the run time in the status bar goes on, and the next
-// click on the toolbar opens the question again.
+// With a sound server that never answers, the window goes on taking input
+// after the sounds (the click of an answer given with the keyboard, played
+// asynchronously, or synchronously with the option Sound off): each
+// question opens at the next click on the toolbar and goes at the answer.
+// The first sound may wait for the server up to its length and a second;
+// the later ones, 40 ms long, hold nothing, so that their answers together
+// take far less than a second each, however busy the machine. The run time
+// in the status bar goes on.
 TEST_F(Desktop, ASoundServerThatNeverAnswersLeavesTheWindowWorking) {
   tonserver::Attrappen attrappen;
   const QString stumm = attrappen.antwortetNie();
   ASSERT_FALSE(stumm.isEmpty());
   QProcessEnvironment umgebung = xserver_.umgebung();
   umgebung.insert(QStringLiteral("PULSE_SERVER"), stumm);
-  xserver::Programm programm(xserver_, "x-ton", {}, umgebung);
-  ASSERT_TRUE(programm.Erwarten("haupt", [](const QByteArray& bild) {
-    return Feld(bild, "belichtet") == "1" && Feld(bild, "zustand") == "max";
-  }));
-  const QPoint ende = Stelle(programm.Fragen("ende").value_or("-"));
   const auto offen = [](const QByteArray& bild) { return Feld(bild, "belichtet") == "1"; };
-  for (int mal = 0; mal < 2; ++mal) {
-    SCOPED_TRACE(mal);
-    ASSERT_TRUE(Eingeben({"mousemove", QString::number(ende.x()), QString::number(ende.y()), "click", "1"}));
-    ASSERT_TRUE(programm.Erwarten("box", offen, QDeadlineTimer(5000)));
-    // Nein from the keyboard, with its sound.
-    ASSERT_TRUE(Eingeben({"key", "Tab", "Return"}));
-    ASSERT_TRUE(programm.Erwarten("box", "-", QDeadlineTimer(5000)));
+  for (const char* sound : {"", "ohne-sound"}) {
+    SCOPED_TRACE(*sound ? "the option Sound off" : "the option Sound on");
+    // The waits of a case together, so that both fit the test's limit.
+    xserver::Programm programm(xserver_, "x-ton", {QString::fromLatin1(sound)}, umgebung, 30000);
+    ASSERT_TRUE(programm.Erwarten("haupt", [](const QByteArray& bild) {
+      return Feld(bild, "belichtet") == "1" && Feld(bild, "zustand") == "max";
+    }));
+    const QPoint ende = Stelle(programm.Fragen("ende").value_or("-"));
+    constexpr int kSpaetere = 6;
+    QStringList antworten;  // ms from each later answer given to its box gone
+    qint64 zusammen = 0;
+    for (int mal = 0; mal <= kSpaetere; ++mal) {
+      SCOPED_TRACE(mal);
+      ASSERT_TRUE(Eingeben({"mousemove", QString::number(ende.x()), QString::number(ende.y()), "click", "1"}));
+      ASSERT_TRUE(programm.Erwarten("box", offen));
+      // Nein from the keyboard, with its sound.
+      QElapsedTimer antwort;
+      antwort.start();
+      ASSERT_TRUE(Eingeben({"key", "Tab", "Return"}));
+      ASSERT_TRUE(programm.Erwarten("box", "-"));
+      if (mal == 0) continue;
+      zusammen += antwort.elapsed();
+      antworten << QString::number(antwort.elapsed());
+    }
+    EXPECT_LT(zusammen, kSpaetere * 800) << "the answers after the first sound took "
+                                         << antworten.join(", ").toStdString() << " ms: the sounds held the window";
     // The clock goes on: three more seconds within five.
-    const QDeadlineTimer frist(5000);
+    const QDeadlineTimer uhrfrist(5000);
     for (int sekunde = 0; sekunde < 3; ++sekunde) {
       const QByteArray jetzt = programm.Letzter("uhr");
-      ASSERT_TRUE(programm.Erwarten("uhr", [&jetzt](const QByteArray& uhr) { return uhr != jetzt; }, frist))
+      ASSERT_TRUE(programm.Erwarten("uhr", [&jetzt](const QByteArray& uhr) { return uhr != jetzt; }, uhrfrist))
           << "the window stopped drawing";
     }
   }

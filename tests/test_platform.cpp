@@ -303,28 +303,42 @@ TEST(Druckdatei, NextPrintFileIsNumberedAfterTheHighest) {
             "/tmp/tumbolin-fehlt/Dokumente/Tumbolinkarte.pdf");
 }
 
-// A modal box that a window manager minimises alone takes its owner, the
-// main window, with it; the owner coming back brings the box back.
-TEST(Dialogbesitzer, AMinimisedModalBoxTakesItsOwnerAlongAndComesBackWithIt) {
-  QWidget haupt;
-  haupt.show();
-  platform::setDialogOwner(&haupt);
-  {
-    QDialog box(platform::dialogOwner());
-    box.setModal(true);
-    box.show();
-    ASSERT_EQ(QApplication::activeModalWidget(), &box);
-    box.setWindowState(Qt::WindowMinimized);
-    EXPECT_TRUE(haupt.isMinimized());
-    haupt.setWindowState(Qt::WindowMaximized);
-    EXPECT_FALSE(box.isMinimized());
-    EXPECT_TRUE(box.isVisible());
-    // A window that is no modal box takes nothing along.
-    box.hide();
-    QWidget anderes;
-    anderes.show();
-    anderes.setWindowState(Qt::WindowMinimized);
-    EXPECT_FALSE(haupt.isMinimized());
+// A modal box that a window manager minimises alone takes every window of
+// the program along, its owner (the main window) and a top-level window
+// beside it (the web page window); any of them or the box coming back
+// brings all back. A window minimised before stays minimised.
+TEST(Dialogbesitzer, AMinimisedModalBoxTakesEveryWindowAlongAndAllComeBack) {
+  for (const char* zurueck : {"haupt", "seite", "box"}) {
+    SCOPED_TRACE(zurueck);
+    QWidget haupt, seite, klein;
+    haupt.show();
+    seite.show();
+    klein.show();
+    klein.setWindowState(Qt::WindowMinimized);
+    platform::setDialogOwner(&haupt);
+    {
+      QDialog box(platform::dialogOwner());
+      box.setModal(true);
+      box.show();
+      ASSERT_EQ(QApplication::activeModalWidget(), &box);
+      box.setWindowState(Qt::WindowMinimized);
+      EXPECT_TRUE(haupt.isMinimized());
+      EXPECT_TRUE(seite.isMinimized());
+      QWidget* kommt = qstrcmp(zurueck, "haupt") == 0 ? &haupt : qstrcmp(zurueck, "seite") == 0 ? &seite : &box;
+      kommt->setWindowState(Qt::WindowNoState);
+      for (QWidget* w : {&haupt, &seite, static_cast<QWidget*>(&box)}) {
+        EXPECT_FALSE(w->isMinimized());
+        EXPECT_TRUE(w->isVisible());
+      }
+      EXPECT_TRUE(klein.isMinimized());
+      // A window that is no modal box takes nothing along.
+      box.hide();
+      QWidget anderes;
+      anderes.show();
+      anderes.setWindowState(Qt::WindowMinimized);
+      EXPECT_FALSE(haupt.isMinimized());
+      EXPECT_FALSE(seite.isMinimized());
+    }
+    platform::setDialogOwner(nullptr);
   }
-  platform::setDialogOwner(nullptr);
 }

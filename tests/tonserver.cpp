@@ -1,4 +1,5 @@
 #include "tonserver.h"
+#include "kindprozess.h"
 #include "platform/sounddevice.h"
 #include "testheim.h"
 
@@ -73,12 +74,9 @@ Tonserver::Tonserver() {
                         QStringLiteral("--load=module-null-sink"),
                         QStringLiteral("--load=module-stream-restore"),
                         QStringLiteral("--load=module-native-protocol-unix auth-anonymous=1 socket=") + socket};
-  // It ends when the test process ends, however that ends: setpriv
-  // (util-linux) asks the system for the signal, then starts it.
-  const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
-  if (!setpriv.isEmpty()) befehl = QStringList{setpriv, QStringLiteral("--pdeathsig"), QStringLiteral("TERM")} + befehl;
+  // It ends when the test process ends, however that ends.
   const QString programm = befehl.takeFirst();
-  server_.start(programm, befehl);
+  kindprozess::StartenMitEltern(server_, programm, befehl);
   const bool bereit = QTest::qWaitFor(
       [&] { return server_.state() == QProcess::NotRunning || protokoll().contains(kBereit); }, kFrist);
   if (server_.state() == QProcess::Running && bereit) return;
@@ -103,13 +101,7 @@ QByteArray Tonserver::protokoll() const {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-Tonserver::~Tonserver() {
-  if (server_.state() == QProcess::NotRunning) return;
-  server_.terminate();
-  if (server_.waitForFinished(kFrist)) return;
-  server_.kill();
-  server_.waitForFinished(kFrist);
-}
+Tonserver::~Tonserver() { kindprozess::Beenden(server_, kFrist); }
 
 Attrappen::Attrappen() : ordner_(testheim::Tonserverordner()) { QDir().mkpath(ordner_); }
 

@@ -23,14 +23,13 @@ const char kBereit[] = "tumbolin-fensterverwalter-bereit";
 // The programs of the X server and the window manager, and where they are
 // missing, which Debian package brings them.
 struct Werkzeuge {
-  QString xvfb, openbox, setpriv;
+  QString xvfb, openbox;
   QString fehlt;
 };
 Werkzeuge Suchen() {
   Werkzeuge w;
   w.xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
   w.openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
-  w.setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
   QStringList fehlt;
   if (w.xvfb.isEmpty()) fehlt << QStringLiteral("Xvfb (Debian package xvfb)");
   if (w.openbox.isEmpty()) fehlt << QStringLiteral("openbox (Debian package openbox)");
@@ -41,24 +40,6 @@ Werkzeuge Suchen() {
                                                     : QStringLiteral(" (Debian package xdotool)"));
   if (!fehlt.isEmpty()) w.fehlt = QStringLiteral("no ") + fehlt.join(QStringLiteral(", no "));
   return w;
-}
-
-// Starts `programm` so that it ends with this process (setpriv asks the
-// system for the signal, then starts it).
-void StartenMitEltern(QProcess& prozess, const Werkzeuge& w, const QString& programm, const QStringList& argumente) {
-  if (w.setpriv.isEmpty()) {
-    prozess.start(programm, argumente);
-    return;
-  }
-  prozess.start(w.setpriv, QStringList{QStringLiteral("--pdeathsig"), QStringLiteral("TERM"), programm} + argumente);
-}
-
-void Beenden(QProcess& prozess) {
-  if (prozess.state() == QProcess::NotRunning) return;
-  prozess.terminate();
-  if (prozess.waitForFinished(kFrist)) return;
-  prozess.kill();
-  prozess.waitForFinished(kFrist);
 }
 
 // The logs of the X server and the window manager, removed with the
@@ -87,9 +68,10 @@ Xserver::Xserver() {
   xvfb_.setProcessEnvironment(umgebung);
   xvfb_.setStandardInputFile(QProcess::nullDevice());
   xvfb_.setStandardErrorFile(ordner_ + QStringLiteral("/xvfb.log"), QIODevice::Append);
-  StartenMitEltern(xvfb_, w, w.xvfb,
-                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                    QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+  kindprozess::StartenMitEltern(xvfb_, w.xvfb,
+                                {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                 QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                                 QStringLiteral("tcp")});
   const QDeadlineTimer frist(kFrist);
   while (!xvfb_.canReadLine() && xvfb_.state() != QProcess::NotRunning && !frist.hasExpired())
     xvfb_.waitForReadyRead(int(std::max<qint64>(1, frist.remainingTime())));
@@ -97,7 +79,7 @@ Xserver::Xserver() {
   if (nummer.isEmpty()) {
     grund_ = xvfb_.state() == QProcess::Running ? QStringLiteral("Xvfb named no display within 20 s")
                                                 : QStringLiteral("Xvfb ended at its start: ") + xvfb_.errorString();
-    Beenden(xvfb_);
+    kindprozess::Beenden(xvfb_, kFrist);
     return;
   }
   anzeige_ = QLatin1Char(':') + QString::fromLatin1(nummer);
@@ -108,9 +90,9 @@ Xserver::Xserver() {
   fensterverwalter_.setStandardInputFile(QProcess::nullDevice());
   fensterverwalter_.setProcessChannelMode(QProcess::SeparateChannels);
   fensterverwalter_.setStandardErrorFile(ordner_ + QStringLiteral("/openbox.log"), QIODevice::Append);
-  StartenMitEltern(fensterverwalter_, w, w.openbox,
-                   {QStringLiteral("--sm-disable"), QStringLiteral("--startup"),
-                    QStringLiteral("echo ") + QString::fromLatin1(kBereit)});
+  kindprozess::StartenMitEltern(fensterverwalter_, w.openbox,
+                                {QStringLiteral("--sm-disable"), QStringLiteral("--startup"),
+                                 QStringLiteral("echo ") + QString::fromLatin1(kBereit)});
   QByteArray ausgabe;
   while (!ausgabe.contains(kBereit) && fensterverwalter_.state() != QProcess::NotRunning && !frist.hasExpired()) {
     fensterverwalter_.waitForReadyRead(int(std::max<qint64>(1, frist.remainingTime())));
@@ -119,14 +101,14 @@ Xserver::Xserver() {
   if (!ausgabe.contains(kBereit)) {
     grund_ = fensterverwalter_.state() == QProcess::Running ? QStringLiteral("openbox was not ready within 20 s")
                                                              : QStringLiteral("openbox ended at its start");
-    Beenden(fensterverwalter_);
-    Beenden(xvfb_);
+    kindprozess::Beenden(fensterverwalter_, kFrist);
+    kindprozess::Beenden(xvfb_, kFrist);
   }
 }
 
 Xserver::~Xserver() {
-  Beenden(fensterverwalter_);
-  Beenden(xvfb_);
+  kindprozess::Beenden(fensterverwalter_, kFrist);
+  kindprozess::Beenden(xvfb_, kFrist);
 }
 
 QProcessEnvironment Xserver::umgebung() const {
@@ -164,7 +146,8 @@ QByteArray Xserver::Eigenschaft(const QByteArray& fenster, const QString& name) 
 // ----- The child's work ------------------------------------------------------------
 
 Programm::Programm(const Xserver& xserver, const char* arbeit, const QStringList& argumente,
-                   QProcessEnvironment umgebung) {
+                   QProcessEnvironment umgebung, int fristMs)
+    : frist_(fristMs) {
   if (umgebung.isEmpty()) umgebung = xserver.umgebung();
   umgebung.insert(QStringLiteral("DISPLAY"), xserver.anzeige());
   umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -198,28 +181,30 @@ bool Programm::ZeileNehmen(QDeadlineTimer frist, QByteArray* antwort) {
 
 std::optional<QByteArray> Programm::Erwarten(const QByteArray& name,
                                              const std::function<bool(const QByteArray&)>& bedingung,
-                                             QDeadlineTimer frist) {
+                                             std::optional<QDeadlineTimer> eigene) {
+  const QDeadlineTimer frist = eigene && *eigene < frist_ ? *eigene : frist_;
   for (;;) {
     const QList<QByteArray> werte = verlauf_.value(name);
     if (!werte.isEmpty() && bedingung(werte.last())) return werte.last();
     if (!ZeileNehmen(frist)) break;
   }
-  ADD_FAILURE() << "the child reported no fitting value of " << name.toStdString() << "; its values:\n  "
+  ADD_FAILURE() << "the child reported no fitting value of " << name.toStdString()
+                << (laeuft() ? " in its time" : ", and ended") << "; its values:\n  "
                 << verlauf_.value(name).join("\n  ").toStdString() << "\nits other lines:\n"
                 << andere_.toStdString();
   return std::nullopt;
 }
 
-bool Programm::Erwarten(const QByteArray& name, const QByteArray& wert, QDeadlineTimer frist) {
+bool Programm::Erwarten(const QByteArray& name, const QByteArray& wert, std::optional<QDeadlineTimer> frist) {
   return Erwarten(name, [&wert](const QByteArray& w) { return w == wert; }, frist).has_value();
 }
 
-std::optional<QByteArray> Programm::Fragen(const QByteArray& name, QDeadlineTimer frist) {
+std::optional<QByteArray> Programm::Fragen(const QByteArray& name) {
   prozess_.write(name + '\n');
-  prozess_.waitForBytesWritten(int(std::max<qint64>(1, frist.remainingTime())));
+  prozess_.waitForBytesWritten(int(std::max<qint64>(1, frist_.remainingTime())));
   QByteArray beantwortet;
   while (beantwortet != name)
-    if (!ZeileNehmen(frist, &beantwortet)) {
+    if (!ZeileNehmen(frist_, &beantwortet)) {
       ADD_FAILURE() << "the child did not answer for " << name.toStdString();
       return std::nullopt;
     }

@@ -81,11 +81,14 @@ class MitXserver : public ::testing::Test {
 };
 
 // The child's work on the X server, started as kindprozess::Starten starts
-// it, with the server's environment; the work's values come as lines.
+// it, with the server's environment; the work's values come as lines. The
+// test waits on it for `fristMs` at most, all its waits together, so that
+// a child that never shows what the test expects fails within the test's
+// limit.
 class Programm {
  public:
   Programm(const Xserver& xserver, const char* arbeit, const QStringList& argumente = {},
-           QProcessEnvironment umgebung = {});
+           QProcessEnvironment umgebung = {}, int fristMs = 30000);
   Programm(const Programm&) = delete;
   Programm& operator=(const Programm&) = delete;
   // Closes the child's input, on which it ends, and waits for its end;
@@ -96,14 +99,15 @@ class Programm {
   QProcess& prozess() { return prozess_; }
 
   // Waits until the value `name` fulfils `bedingung` (the last one
-  // reported included) and gives it; nothing after the limit, when the
-  // child ended, or when `bedingung` was never met.
+  // reported included) and gives it; nothing after the limit (the child's,
+  // or `frist` where it ends earlier), when the child ended, or when
+  // `bedingung` was never met.
   std::optional<QByteArray> Erwarten(const QByteArray& name, const std::function<bool(const QByteArray&)>& bedingung,
-                                     QDeadlineTimer frist = QDeadlineTimer(15000));
+                                     std::optional<QDeadlineTimer> frist = std::nullopt);
   // ... equal to `wert`.
-  bool Erwarten(const QByteArray& name, const QByteArray& wert, QDeadlineTimer frist = QDeadlineTimer(15000));
+  bool Erwarten(const QByteArray& name, const QByteArray& wert, std::optional<QDeadlineTimer> frist = std::nullopt);
   // Asks the child for the value now.
-  std::optional<QByteArray> Fragen(const QByteArray& name, QDeadlineTimer frist = QDeadlineTimer(15000));
+  std::optional<QByteArray> Fragen(const QByteArray& name);
   // Every value of `name` reported so far, in order (answers included).
   QList<QByteArray> Verlauf(const QByteArray& name) const { return verlauf_.value(name); }
   // The last value of `name` reported.
@@ -117,6 +121,7 @@ class Programm {
   bool ZeileNehmen(QDeadlineTimer frist, QByteArray* antwort = nullptr);
 
   QProcess prozess_;
+  QDeadlineTimer frist_;
   QMap<QByteArray, QList<QByteArray>> verlauf_;
   QByteArray andere_;  // lines that were no values, for the failure's report
 };

@@ -15,6 +15,7 @@
 #include "platform/textfit.h"
 #include "platform/twips.h"
 #include "platform/vberror.h"
+#include "platform/windowhints.h"
 #include "shared/Variablen.h"
 
 using Meldungsbilder::Aussehen;
@@ -139,6 +140,9 @@ void frmMeldung::setzenMeldungstext(const QString& text) {
 
 void frmMeldung::zeigenModal() {
   if (entladen_ || isVisible()) return;
+  // Without a frame, the window manager is told by hand what the other
+  // boxes tell by their window flags: no minimise, no maximise.
+  platform::askNoMinimise(this);
   exec();
 }
 

@@ -4,7 +4,9 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <stdexcept>
+#include <utility>
 
 namespace platform {
 
@@ -49,31 +51,68 @@ QPointer<QWidget>& owner() {
   return o;
 }
 
-// Keeps a modal box and its owner minimised and shown together.
-class BoxWithOwner : public QObject {
+// The program's windows on screen beside a box: shown, not minimised, and
+// real windows (no menus, tool tips or windows drawn off screen).
+QList<QWidget*> windowsBeside(const QWidget* box) {
+  QList<QWidget*> windows;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    const Qt::WindowType type = w->windowType();
+    if (w != box && w->isVisible() && !w->isMinimized() && !w->testAttribute(Qt::WA_DontShowOnScreen) &&
+        (type == Qt::Window || type == Qt::Dialog))
+      windows.append(w);
+  }
+  return windows;
+}
+
+// Keeps the program's windows with a modal box that the window manager
+// minimises: a window left on screen beside it would take no input. They
+// go with the box, and when any of them or the box comes back, all come
+// back, the box on top and active.
+class BoxWithWindows : public QObject {
  public:
   using QObject::QObject;
 
  protected:
   bool eventFilter(QObject* object, QEvent* event) override {
-    if (event->type() != QEvent::WindowStateChange || !object->isWidgetType()) return false;
+    if (event->type() != QEvent::WindowStateChange || !object->isWidgetType() || busy_) return false;
     auto* window = static_cast<QWidget*>(object);
-    QWidget* o = owner();
-    if (!o || !window->isWindow()) return false;
-    if (window != o) {
-      if (window->windowModality() != Qt::NonModal && window->isMinimized() && !o->isMinimized())
-        o->setWindowState(o->windowState() | Qt::WindowMinimized);
-    } else if (!o->isMinimized()) {
-      QWidget* box = QApplication::activeModalWidget();
-      if (box && box != o && box->isMinimized()) {
-        box->setWindowState(box->windowState() & ~Qt::WindowMinimized);
-        box->show();
-        box->raise();
-        box->activateWindow();
-      }
+    QWidget* box = QApplication::activeModalWidget();
+    if (!box || !window->isWindow()) return false;
+    // The windows minimised here report their change at once.
+    const QScopedValueRollback<bool> busy(busy_, true);
+    if (window == box) {
+      if (box->isMinimized())
+        takeAlong(box);
+      else if (!along_.isEmpty())
+        bringBack(box);
+    } else if (box->isMinimized() && !window->isMinimized()) {
+      bringBack(box);
     }
     return false;
   }
+
+ private:
+  void takeAlong(QWidget* box) {
+    along_.clear();
+    // The owner, which the window manager may have minimised already.
+    if (owner() && owner() != box) along_.append(owner());
+    for (QWidget* w : windowsBeside(box)) {
+      along_.append(w);
+      w->setWindowState(w->windowState() | Qt::WindowMinimized);
+    }
+  }
+
+  void bringBack(QWidget* box) {
+    for (const QPointer<QWidget>& w : std::exchange(along_, {}))
+      if (w && w->isVisible() && w->isMinimized()) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+    box->setWindowState(box->windowState() & ~Qt::WindowMinimized);
+    box->show();
+    box->raise();
+    box->activateWindow();
+  }
+
+  QList<QPointer<QWidget>> along_;
+  bool busy_ = false;
 };
 
 }  // namespace
@@ -84,9 +123,9 @@ QWidget* dialogParent() { return owner() ? owner().data() : QApplication::active
 
 void setDialogOwner(QWidget* o) {
   // The rule lives with the application.
-  static QPointer<BoxWithOwner> rule;
+  static QPointer<BoxWithWindows> rule;
   if (!rule && qApp) {
-    rule = new BoxWithOwner(qApp);
+    rule = new BoxWithWindows(qApp);
     qApp->installEventFilter(rule);
   }
   owner() = o;

@@ -81,10 +81,12 @@ enum MsgBoxResult { vbOK = 1, vbCancel = 2, vbYes = 6, vbNo = 7 };
 // The window that owns the program's boxes and dialogs: the main window
 // while it exists (nullptr before and after). A box it owns is its
 // transient for the window manager: it stands over it, and the window
-// manager minimises and restores both together. Where a window manager
-// minimises a modal box alone all the same, its owner goes with it, and
-// when the owner comes back so does the box: a box is never hidden while
-// the window behind it refuses input.
+// manager minimises and restores both together. Once an owner is set, a
+// modal box that the window manager minimises takes every window of the
+// program along, the owner and the web page window included, and when any
+// of them or the box comes back, all come back with the box on top and
+// active: no window stays on screen refusing input while the box is
+// hidden.
 QWidget* dialogOwner();
 void setDialogOwner(QWidget* owner);
 // The parent for a dialog shown now: the owner, else the active window.
