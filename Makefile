@@ -38,13 +38,14 @@ PROGRAM_PACKAGES := cmake make g++ pkg-config \
 # the way the window system gives it, PulseAudio with its pactl for
 # the sound server of their own that the sound tests play through, and
 # an X server with a window manager of their own (Xvfb, openbox) with
-# xdotool and xprop for the tests of the windows on a desktop.
+# xdotool and xprop for the tests of the windows on a desktop, and
+# libseccomp, with which a test makes one system call of the program fail.
 # PulseAudio's server is left out where PipeWire's (pipewire-pulse) is
 # installed: both would serve the desktop's sound, and the sound tests
 # skip there.
 PULSEAUDIO := $(shell dpkg-query -W -f='$${Status}' pipewire-pulse 2>/dev/null | grep -q '^install ok installed' || echo pulseaudio)
 TEST_PACKAGES := libgtest-dev libgmock-dev qt6-pdf-dev qt6-base-private-dev \
-	$(PULSEAUDIO) pulseaudio-utils xvfb openbox xdotool x11-utils
+	$(PULSEAUDIO) pulseaudio-utils xvfb openbox xdotool x11-utils libseccomp-dev
 
 # The build's own make (cmake --build) runs as a sub-make of this one and
 # would otherwise tell every folder it enters and leaves.

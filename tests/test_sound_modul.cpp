@@ -18,11 +18,13 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
-#include <fcntl.h>
+#include <cstring>
 #include <mutex>
-#include <sys/resource.h>
+#include <seccomp.h>
+#include <sys/eventfd.h>
 #include <unistd.h>
 
 namespace {
@@ -208,50 +210,34 @@ TEST(SoundModule, TheListenerMayAskForTheStateAndWaitForTheProgramsThread) {
 
 namespace {
 
-// Leaves the process two free file descriptors: enough to read a wave
-// file and for the module's eventfd, too few for its main loop (libpulse's
-// needs a pipe). Gives why not where it could not.
-QByteArray ZweiFrei(QList<int>& belegt) {
-  const int hoechster = [] {
-    int h = 0;
-    for (const QString& name : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
-      h = std::max(h, name.toInt());
-    return h;
-  }();
-  rlimit grenze{};
-  if (::getrlimit(RLIMIT_NOFILE, &grenze) != 0) return "no limit to read";
-  grenze.rlim_cur = std::min(grenze.rlim_cur, rlim_t(hoechster) + 64);  // few to fill
-  if (::setrlimit(RLIMIT_NOFILE, &grenze) != 0) return "the limit cannot be set";
-  for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) belegt << fd;
-  for (int i = 0; i < 2 && !belegt.isEmpty(); ++i) ::close(belegt.takeLast());
-  int probe[2];
-  if (::pipe(probe) != 0) return "not two free";
-  const int dritter = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-  ::close(probe[0]);
-  ::close(probe[1]);
-  if (dritter >= 0) {
-    ::close(dritter);
-    return "more than two free";
+// From here on every new eventfd of the process fails as where no file
+// descriptor is left; everything else goes on. Gives why not where it
+// could not.
+QByteArray OhneEventfd() {
+  scmp_filter_ctx filter = seccomp_init(SCMP_ACT_ALLOW);
+  if (!filter) return "no seccomp filter";
+  int r = seccomp_rule_add(filter, SCMP_ACT_ERRNO(EMFILE), SCMP_SYS(eventfd2), 0);
+  if (r == 0) r = seccomp_rule_add(filter, SCMP_ACT_ERRNO(EMFILE), SCMP_SYS(eventfd), 0);
+  if (r == 0) r = seccomp_load(filter);
+  seccomp_release(filter);
+  if (r != 0) return "the seccomp filter cannot be loaded: " + QByteArray(strerror(-r));
+  const int probe = ::eventfd(0, EFD_CLOEXEC);
+  if (probe >= 0) {
+    ::close(probe);
+    return "an eventfd is still made";
   }
   return {};
 }
 
-// With the audio module loaded and two free file descriptors: plays the
-// long sound synchronously twice, and tells how long each held the
-// program and whether it was heard.
-const bool kOhneDateien = kindprozess::Registrieren("klang-ohne-dateien", [](const QStringList&) -> int {
+// With the audio module loaded and no eventfd to be had for its thread:
+// plays the long sound synchronously twice, and tells how long each held
+// the program and whether it was heard.
+const bool kOhneEventfd = kindprozess::Registrieren("klang-ohne-eventfd", [](const QStringList&) -> int {
   if (!platform::soundDevice()) {
     kindprozess::Melden(tonserver::Gehoert());
     return 1;
   }
-  // libpulse's complaint about the pipe stays off the tests' output.
-  const int nichts = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-  if (nichts >= 0) {
-    ::dup2(nichts, STDERR_FILENO);
-    ::close(nichts);
-  }
-  QList<int> belegt;
-  const QByteArray warumNicht = ZweiFrei(belegt);
+  const QByteArray warumNicht = OhneEventfd();
   if (!warumNicht.isEmpty()) {
     kindprozess::Melden(warumNicht);
     return 1;
@@ -264,7 +250,6 @@ const bool kOhneDateien = kindprozess::Registrieren("klang-ohne-dateien", [](con
     felder.append({QByteArray(welcher) + "-ms", QByteArray::number(uhr.elapsed())});
     felder.append({QByteArray(welcher), tonserver::Gehoert() == "played" ? "played" : "not-played"});
   }
-  for (const int fd : belegt) ::close(fd);
   kindprozess::Melden(Zeile(felder));
   kindprozess::Melden(platform::endSoundEffects() ? "ended" : "not ended within the limit");
   return 0;
@@ -273,12 +258,12 @@ const bool kOhneDateien = kindprozess::Registrieren("klang-ohne-dateien", [](con
 }  // namespace
 
 // Where the module cannot set up the thread it plays on (no file
-// descriptors left for its main loop), every sound fails at once: a
+// descriptor left for its eventfd), every sound fails at once: a
 // synchronous sound does not hold the program for its length and the
 // guard.
 TEST(SoundModule, WhereItCannotSetUpEverySoundFailsAtOnce) {
   QProcess kind;
-  ASSERT_TRUE(kindprozess::Starten(kind, "klang-ohne-dateien", {}));
+  ASSERT_TRUE(kindprozess::Starten(kind, "klang-ohne-eventfd", {}));
   const QByteArray zeile = kindprozess::ZeileLesen(kind).value_or("(nothing)");
   const QMap<QByteArray, QByteArray> w = Felder(zeile);
   ASSERT_TRUE(w.contains("second")) << "the child said: " << zeile.toStdString();
