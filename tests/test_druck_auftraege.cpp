@@ -456,6 +456,21 @@ Pdfseiten LesenPdf(const QString& pfad) {
   return p;
 }
 
+// The designer's sample card "M 14-01" printed at the top of an A4
+// portrait sheet, the question about missing fields answered with Ja:
+// the boxes shown.
+QList<platform::ModalRequest> DruckenBeispielkarte() {
+  frmKarteikarte& designer = platform::Form<frmKarteikarte>();
+  Fuellen(designer, Beispielkarte("M 14-01"));
+  strPosition = "oben";
+  sngBlattBreite = 210, sngBlattHoehe = 297, sngAusgabefaktor = 1;
+  ScriptedAnswers antworten;
+  antworten.defaultAnswer = 6;
+  platform::Integer art = 1;
+  Karteikartendruck::DruckenKarteikarte(art, designer);
+  return antworten.asked();
+}
+
 }  // namespace
 
 TEST(Kartendruck_Pdf, PrintedCardsMakeOnePageOfTheSheetsPaper) {
@@ -523,25 +538,18 @@ TEST(Kartendruck_Pdf, EachPrintIntoAFileKeepsTheEarlierOnesAndIsNamed) {
   ASSERT_TRUE(ordner.isValid());
   platform::WindowRegistry::instance().reset();
   Karte = {};
-  frmKarteikarte& designer = platform::Form<frmKarteikarte>();
-  Fuellen(designer, Beispielkarte("M 14-01"));
   const QString gewaehlt = ordner.filePath("Dokumente/Tumbolinkarte.pdf");
   Pdfdrucker pdf(gewaehlt);
-  strPosition = "oben";
-  sngBlattBreite = 210, sngBlattHoehe = 297, sngAusgabefaktor = 1;
   QByteArray erster;
   for (const QString& name : {QStringLiteral("Tumbolinkarte.pdf"), QStringLiteral("Tumbolinkarte 2.pdf")}) {
     SCOPED_TRACE(name.toStdString());
-    ScriptedAnswers antworten;
-    antworten.defaultAnswer = 6;
-    platform::Integer art = 1;
-    Karteikartendruck::DruckenKarteikarte(art, designer);
+    const QList<platform::ModalRequest> gefragt = DruckenBeispielkarte();
     const QString datei = ordner.filePath("Dokumente/" + name);
     EXPECT_EQ(LesenPdf(datei).seiten, 1);
     // the printer's settings keep the name chosen
     EXPECT_EQ(pdf.drucker.outputFileName(), gewaehlt);
     const platform::ModalRequest* meldung = nullptr;
-    for (const platform::ModalRequest& m : antworten.asked())
+    for (const platform::ModalRequest& m : gefragt)
       if (m.kind == "frmMeldung" && m.details.value("nummer").toInt() == 483) meldung = &m;
     ASSERT_NE(meldung, nullptr);
     // a long folder is shortened in its middle
@@ -561,21 +569,6 @@ TEST(Kartendruck_Pdf, EachPrintIntoAFileKeepsTheEarlierOnesAndIsNamed) {
 }
 
 namespace {
-
-// The designer's sample card "M 14-01" printed at the top of an A4
-// portrait sheet, the question about missing fields answered with Ja:
-// the boxes shown.
-QList<platform::ModalRequest> DruckenBeispielkarte() {
-  frmKarteikarte& designer = platform::Form<frmKarteikarte>();
-  Fuellen(designer, Beispielkarte("M 14-01"));
-  strPosition = "oben";
-  sngBlattBreite = 210, sngBlattHoehe = 297, sngAusgabefaktor = 1;
-  ScriptedAnswers antworten;
-  antworten.defaultAnswer = 6;
-  platform::Integer art = 1;
-  Karteikartendruck::DruckenKarteikarte(art, designer);
-  return antworten.asked();
-}
 
 // The sample card printed into the PDF file given, in a child process
 // whose files may not grow beyond the number of bytes given (none when
